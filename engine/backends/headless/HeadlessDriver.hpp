@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/backends/headless/HeadlessServices.hpp"
+#include "engine/core/Engine.hpp"
+
+#include <memory>
+
+namespace engine {
+class Scene;
+}
+
+namespace engine::headless {
+
+// An engine on in-memory services for tests: a visible size, one clock stepped by hand, touches injected.
+// Nothing reads the wall clock.
+class HeadlessDriver {
+public:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    explicit HeadlessDriver(Size visibleSize = {1024, 768});
+    ~HeadlessDriver();
+
+    [[nodiscard]] Engine& engine() { return *m_engine; }
+    [[nodiscard]] Scene* scene() const;
+
+    // One frame of dt seconds.
+    void step(double dt = kFrame);
+    // Whole frames of 1/60 s until `seconds` have passed (rounded to the nearest frame).
+    void advance(double seconds);
+
+    void touchDown(Vec2 p);
+    void touchMove(Vec2 p);
+    void touchUp(Vec2 p);
+    // Down and up at once, between two frames.
+    void tap(Vec2 p);
+
+    FakeResourceProvider resources;
+    MemoryKeyValueStore store;
+    RecordingAudio audio;
+    RecordingAds ads;
+    CapturingLog log;
+    RecordingRenderer renderer;
+
+private:
+    std::unique_ptr<Engine> m_engine;
+};
+
+} // namespace engine::headless

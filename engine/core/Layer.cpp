@@ -1,0 +1,37 @@
+#include "engine/core/Layer.hpp"
+
+#include "engine/core/Engine.hpp"
+
+namespace engine {
+
+Layer* Layer::create() {
+    auto* layer = new Layer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool Layer::init() {
+    // A layer covers the visible frame with its origin at the frame's, so its space is the touch space.
+    setAnchorPoint({0.0f, 0.0f});
+    setPosition({0.0f, 0.0f});
+    if (Engine::exists()) {
+        setContentSize(Engine::current().director().visibleSize());
+    }
+    return true;
+}
+
+bool Layer::onTouchBegan(const Touch&) {
+    return false;
+}
+
+void Layer::onTouchMoved(const Touch&) {}
+
+void Layer::onTouchEnded(const Touch&) {}
+
+void Layer::onTouchCancelled(const Touch&) {}
+
+} // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/core/Log.hpp"
+
+#include "engine/core/Engine.hpp"
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+LogSink* g_fallbackLog = nullptr;
+
+std::string formatLine(const char* format, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (length <= 0) {
+        return {};
+    }
+    std::string line(static_cast<std::size_t>(length), '\0');
+    std::vsnprintf(line.data(), line.size() + 1, format, args);
+    return line;
+}
+
+} // namespace
+
+void setLogSinkWithoutEngine(LogSink* sink) {
+    g_fallbackLog = sink;
+}
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string line = formatLine(format, args);
+    va_end(args);
+    if (Engine::exists()) {
+        Engine::current().log().gameLine(line);
+    } else if (g_fallbackLog != nullptr) {
+        g_fallbackLog->gameLine(line);
+    } else {
+        std::fprintf(stdout, "%s\n", line.c_str());
+    }
+}
+
+void androidLog(LogPriority priority, const char* tag, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string line = formatLine(format, args);
+    va_end(args);
+    if (Engine::exists()) {
+        Engine::current().log().androidLine(priority, tag, line);
+    } else if (g_fallbackLog != nullptr) {
+        g_fallbackLog->androidLine(priority, tag, line);
+    } else {
+        std::fprintf(stdout, "D/%s: %s\n", tag, line.c_str());
+    }
+}
+
+void diagnostic(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string line = formatLine(format, args);
+    va_end(args);
+    if (Engine::exists()) {
+        Engine::current().log().diagnostic(line);
+    } else if (g_fallbackLog != nullptr) {
+        g_fallbackLog->diagnostic(line);
+    } else {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+}
+
+} // namespace engine

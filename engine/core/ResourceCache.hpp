@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/ParticleDefinition.hpp"
+#include "engine/services/ResourceProvider.hpp"
+
+#include <cstddef>
+#include <list>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+class LogSink;
+
+// A picture held by a node. The node gives it back with ResourceCache::release when it no longer shows it.
+struct ImageRef {
+    TextureHandle handle = 0;
+    int width = 0;
+    int height = 0;
+    bool placeholder = false;
+    // The cache entry this reference counts against (0: none).
+    std::uint64_t entry = 0;
+};
+
+// Decodes each resource once and shares it. Pictures are reference-counted; pictures nobody shows stay
+// cached while the total stays under the budget, so that revisiting a screen is fast and memory stays
+// flat however many scenes come and go. A missing or broken resource is reported by one diagnostic line
+// naming it (once per name) and replaced by the placeholder.
+class ResourceCache {
+public:
+    ResourceCache(ResourceProvider& provider, LogSink& log, std::size_t budgetBytes = kDefaultBudget);
+    ~ResourceCache();
+    ResourceCache(const ResourceCache&) = delete;
+    ResourceCache& operator=(const ResourceCache&) = delete;
+
+    [[nodiscard]] ImageRef acquireImage(const std::string& name);
+    [[nodiscard]] ImageRef acquireText(const std::string& fontFile, float fontSize, const std::string& text);
+    void release(const ImageRef& ref);
+    // The parsed definition, or the placeholder definition (logged once) when missing or broken.
+    [[nodiscard]] const ParticleDefinition& particleDefinition(const std::string& name);
+
+    // Drops every cached picture that nothing shows.
+    void trim();
+    [[nodiscard]] std::size_t cachedBytes() const { return m_bytes; }
+    [[nodiscard]] std::size_t entryCount() const { return m_entries.size(); }
+    // Names reported as missing or broken so far.
+    [[nodiscard]] const std::set<std::string>& failedNames() const { return m_failed; }
+
+    static constexpr std::size_t kDefaultBudget = 48u * 1024u * 1024u;
+
+private:
+    struct Entry {
+        std::string key;
+        ImageData data;
+        bool placeholder = false;
+        int refs = 0;
+        std::list<std::uint64_t>::iterator idle;
+        bool isIdle = false;
+    };
+    ImageRef acquire(const std::string& key, bool isText, const std::string& fontFile, float fontSize,
+                     const std::string& text);
+    void reportOnce(const std::string& name, const std::string& what);
+    void evictOverBudget();
+
+    ResourceProvider& m_provider;
+    LogSink& m_log;
+    std::size_t m_budget;
+    std::size_t m_bytes = 0;
+    std::uint64_t m_nextEntry = 1;
+    std::unordered_map<std::string, std::uint64_t> m_byKey;
+    std::unordered_map<std::uint64_t, Entry> m_entries;
+    std::list<std::uint64_t> m_idle; // least recently used first
+    std::set<std::string> m_failed;
+    std::map<std::string, ParticleDefinition> m_particles;
+};
+
+} // namespace engine

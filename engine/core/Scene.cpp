@@ -1,0 +1,27 @@
+#include "engine/core/Scene.hpp"
+
+#include "engine/core/Engine.hpp"
+
+namespace engine {
+
+Scene* Scene::create() {
+    auto* scene = new Scene();
+    if (!scene->init()) {
+        delete scene;
+        return nullptr;
+    }
+    scene->autorelease();
+    return scene;
+}
+
+bool Scene::init() {
+    // The scene's space is the visible frame: origin bottom-left, one unit per point.
+    setAnchorPoint({0.0f, 0.0f});
+    setPosition({0.0f, 0.0f});
+    if (Engine::exists()) {
+        setContentSize(Engine::current().director().visibleSize());
+    }
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// The persistent key-value store: values live in memory and reach the disk on flush().
+// A missing key reads as false or 0.
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+    [[nodiscard]] virtual bool getBool(const std::string& key) const = 0;
+    [[nodiscard]] virtual int getInt(const std::string& key) const = 0;
+    virtual void setBool(const std::string& key, bool value) = 0;
+    virtual void setInt(const std::string& key, int value) = 0;
+    virtual void flush() = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+enum class LogPriority { Verbose = 2, Debug = 3, Info = 4, Warn = 5, Error = 6 };
+
+// Where log lines go. The game's own lines (the engine's log call and the Android-style log) are part of
+// its observable behaviour; diagnostics (missing files, bad input) are for people.
+class LogSink {
+public:
+    virtual ~LogSink() = default;
+    virtual void gameLine(std::string_view line) = 0;
+    virtual void androidLine(LogPriority priority, std::string_view tag, std::string_view line) = 0;
+    virtual void diagnostic(std::string_view line) = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Opaque handle of a picture that the renderer of the same back end can draw; 0 is no picture.
+using TextureHandle = std::uint32_t;
+
+struct ImageData {
+    TextureHandle handle = 0;
+    int width = 0;
+    int height = 0;
+    // Memory the picture holds, for the cache's budget.
+    std::size_t bytes = 0;
+};
+
+// Where resources come from: files under a resource folder (SDL back end) or generated sizes (tests).
+// Names are the game's own file names ("level1bg.png", "fonts/arial.ttf"); a provider never lets a name
+// leave its resource folder. Nothing here logs: the resource cache reports failures once per name.
+class ResourceProvider {
+public:
+    virtual ~ResourceProvider() = default;
+
+    // Decodes an image; nullopt when it is missing or broken.
+    virtual std::optional<ImageData> loadImage(const std::string& name) = 0;
+    // Renders one line of text; nullopt when the font is missing or broken.
+    virtual std::optional<ImageData> renderText(const std::string& fontFile, float fontSize,
+                                                const std::string& text) = 0;
+    // Frees a picture made by loadImage, renderText or placeholder.
+    virtual void release(TextureHandle handle) = 0;
+    // The whole content of a text resource (particle definitions); nullopt when missing.
+    virtual std::optional<std::string> readText(const std::string& name) = 0;
+    // The fixed-size picture shown in place of a missing one (a magenta checker, 64 x 64).
+    virtual ImageData placeholder() = 0;
+};
+
+inline constexpr int kPlaceholderSize = 64;
+
+} // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+
+// What every screen shares: the 1024 x 768 design frame and its two ratios, the screen factory, the touch
+// listener, the mascot and the two press animations.
+
+#include "engine/core/Action.hpp"
+#include "engine/core/Geometry.hpp"
+#include "engine/core/Layer.hpp"
+#include "engine/core/Scene.hpp"
+
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+
+namespace engine {
+class Sprite;
+}
+
+inline constexpr float Design_Width = 1024.0f;
+inline constexpr float Design_Height = 768.0f;
+
+// Slide delays of the mascot on each screen.
+inline constexpr double Home_Mascot_Delay = 2.5;
+inline constexpr double Level_Screen_Mascot_Delay = 1.5;
+inline constexpr double Level_Mascot_Delay = 0.5;
+
+struct Scale_Ratios {
+    float SCALE_RATIO_X;
+    float SCALE_RATIO_Y;
+};
+
+// visible width / 1024 and visible height / 768 of the director's visible size.
+[[nodiscard]] Scale_Ratios current_scale_ratios();
+
+// k times a ratio: formed in double precision from the float ratio, then converted to float.
+[[nodiscard]] inline float times_ratio(double k, float ratio) {
+    return static_cast<float>(k * static_cast<double>(ratio));
+}
+
+// (x * SCALE_RATIO_X, y * SCALE_RATIO_Y), in single precision.
+[[nodiscard]] inline engine::Vec2 design_point(float x, float y, Scale_Ratios r) {
+    return {x * r.SCALE_RATIO_X, y * r.SCALE_RATIO_Y};
+}
+
+// The press animations: the sequence (delay 0, scale-to 0.2 s to 1.1 times the ratios, scale-to 0.2 s to
+// the ratios), and (scale-to 0.2 s to 0.95 times the ratios, scale-to 0.2 s to the ratios).
+[[nodiscard]] std::unique_ptr<engine::Action> Tap_Action(Scale_Ratios r);
+[[nodiscard]] std::unique_ptr<engine::Action> Press_Action(Scale_Ratios r);
+
+// Plays a sound effect once, only while MUSIC is 1.
+void Play_Sound(const std::string& file);
+
+// A sprite of `image`, scaled by the ratios and placed at design (x, y); the caller adds it to its layer.
+engine::Sprite* make_scaled_sprite(const std::string& image, float x, float y, Scale_Ratios r);
+
+// Makes the mascot "pelk_tovin.png": scaled by the ratios, at design (1100, 603), added at z -10, sliding
+// to (934, 603) after `slide_delay` with a back-in-out move of 0.5 s, pulsing for ever from the start.
+engine::Sprite* make_mascot(engine::Layer& layer, Scale_Ratios r, double slide_delay);
+
+// Registers the screen's swallowing one-by-one touch listener, bound to its three virtual handlers (no
+// cancelled handler), at the scene-graph priority of the layer.
+void register_touch_listener(engine::Layer& layer);
+
+// The screen factory: non-throwing allocation, zero fill, construction, the build step through its
+// virtual slot; autoreleased on success, destroyed and null on failure. `before_build` runs between
+// construction and the build step (the level scene stores its number there).
+template <typename Screen, typename BeforeBuild>
+Screen* create_screen(BeforeBuild before_build) {
+    void* storage = ::operator new(sizeof(Screen), std::nothrow);
+    if (storage == nullptr) {
+        return nullptr;
+    }
+    std::memset(storage, 0, sizeof(Screen));
+    Screen* screen = nullptr;
+    try {
+        screen = new (storage) Screen();
+    } catch (...) {
+        ::operator delete(storage, std::nothrow);
+        throw;
+    }
+    before_build(*screen);
+    if (static_cast<engine::Layer*>(screen)->init()) {
+        screen->autorelease();
+        return screen;
+    }
+    delete screen;
+    return nullptr;
+}
+
+template <typename Screen>
+Screen* create_screen() {
+    return create_screen<Screen>([](Screen&) {});
+}
+
+// A new scene with the layer as its only child. A factory that yields no layer gives an empty scene
+// instead of crashing, so the game stays on a (blank) screen rather than dying.
+engine::Scene* scene_with_layer(engine::Layer* layer);

@@ -147,14 +147,21 @@ void Director::tick(double dt) {
     }
     m_inTick = true;
     // Nodes removed by a callback are only detached until the pool drains, so the snapshot stays valid.
+    // A node taken out of the scene earlier in this tick is no longer running: it waits from then on.
     for (Node* node : m_tickNodes) {
-        node->stepUpdate(static_cast<float>(dt));
+        if (node->isRunning()) {
+            node->stepUpdate(static_cast<float>(dt));
+        }
     }
     for (Node* node : m_tickNodes) {
-        node->stepTimers(dt);
+        if (node->isRunning()) {
+            node->stepTimers(dt);
+        }
     }
     for (Node* node : m_tickNodes) {
-        node->stepActions(dt);
+        if (node->isRunning()) {
+            node->stepActions(dt);
+        }
     }
     for (Node* node : m_tickNodes) {
         node->commitPending();
@@ -173,7 +180,8 @@ void Director::tick(double dt) {
 void Director::mainLoop(double dt, Renderer* renderer) {
     AutoreleasePool& pool = Engine::current().autoreleasePool();
     if (!m_animating) {
-        pool.drain();
+        // The pool is not drained either: a scene asked for while stopped is still in it and must live
+        // until the frame that shows it.
         return;
     }
     ++m_frames;

@@ -51,6 +51,8 @@ public:
     [[nodiscard]] Scene* runningScene() const { return m_running; }
     // The scene being replaced while a transition runs, else null.
     [[nodiscard]] Scene* outgoingScene() const { return m_outgoing; }
+    // The kind of the transition that runs now; None while none runs.
+    [[nodiscard]] TransitionKind transitionKind() const { return m_transition.kind; }
     [[nodiscard]] bool isInTransition() const;
 
     // The app went to the background and back: while stopped, frames neither tick nor draw.

@@ -12,7 +12,8 @@ namespace {
 
 LogSink* g_fallbackLog = nullptr;
 
-std::string formatLine(const char* format, va_list args) {
+// The attribute tells clang the format comes from the callers, which are checked themselves.
+__attribute__((format(printf, 1, 0))) std::string formatLine(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     const int length = std::vsnprintf(nullptr, 0, format, copy);

@@ -51,6 +51,8 @@ struct ParticleDefinition {
     std::string texture;
     bool additive = false;
     unsigned seed = 1;
+
+    friend bool operator==(const ParticleDefinition&, const ParticleDefinition&) = default;
 };
 
 struct ParticleParseResult {

@@ -64,6 +64,8 @@ private:
                      const std::string& text);
     void reportOnce(const std::string& name, const std::string& what);
     void evictOverBudget();
+    // Drops the least recently used idle picture.
+    void evictOldestIdle();
 
     ResourceProvider& m_provider;
     LogSink& m_log;

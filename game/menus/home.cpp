@@ -37,23 +37,29 @@ std::unique_ptr<engine::Action> title_word_entry(double delay, float x, float y,
 }
 
 std::unique_ptr<engine::Action> wobble() {
-    return engine::RepeatForever::create(engine::Sequence::create(
-        engine::RotateBy::create(Wobble_Half_Time, -Wobble_Degrees), engine::RotateBy::create(Wobble_Half_Time, Wobble_Degrees)));
+    return engine::RepeatForever::create(
+        engine::Sequence::create(engine::RotateBy::create(Wobble_Half_Time, -Wobble_Degrees),
+                                 engine::RotateBy::create(Wobble_Half_Time, Wobble_Degrees)));
 }
 
 // A tint to a colour, then a tint-by whose deltas run the channels past 255 so that they wrap.
-std::unique_ptr<engine::Action> tint_cycle(double tint_to_time, engine::Color3B colour, int delta_r, int delta_g,
-                                           int delta_b) {
+std::unique_ptr<engine::Action> tint_cycle(double tint_to_time, engine::Color3B colour, int delta_r,
+                                           int delta_g, int delta_b) {
     constexpr double Tint_By_Time = 1.0;
-    return engine::RepeatForever::create(engine::Sequence::create(
-        engine::TintTo::create(tint_to_time, colour), engine::TintBy::create(Tint_By_Time, delta_r, delta_g, delta_b)));
+    return engine::RepeatForever::create(
+        engine::Sequence::create(engine::TintTo::create(tint_to_time, colour),
+                                 engine::TintBy::create(Tint_By_Time, delta_r, delta_g, delta_b)));
 }
 
 } // namespace
 
-home* home::create() { return create_screen<home>(); }
+home* home::create() {
+    return create_screen<home>();
+}
 
-engine::Scene* home::createScene() { return scene_with_layer(create()); }
+engine::Scene* home::createScene() {
+    return scene_with_layer(create());
+}
 
 home::~home() = default;
 

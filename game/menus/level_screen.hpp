@@ -6,6 +6,7 @@
 #include "engine/core/Layer.hpp"
 
 #include <array>
+#include <cstdint>
 
 namespace engine {
 class ParticleSystem;
@@ -14,16 +15,16 @@ class Sprite;
 struct Touch;
 } // namespace engine
 
-inline constexpr int Level_Count = 10;
-inline constexpr int Last_Page = 4;
-// A level button at full opacity is open; dimmed, it ignores taps.
-inline constexpr int Open_Level_Opacity = 255;
-inline constexpr int Locked_Level_Opacity = 100;
-// The page lock lasts as long as the slowest slide of a page change.
-inline constexpr double Page_Lock_Time = 1.5;
-
 class level_screen : public engine::Layer {
 public:
+    static constexpr int Level_Count = 10;
+    static constexpr int Last_Page = 4;
+    // A level button at full opacity is open; dimmed, it ignores taps.
+    static constexpr std::uint8_t Open_Level_Opacity = 255;
+    static constexpr std::uint8_t Locked_Level_Opacity = 100;
+    // The page lock lasts as long as the slowest slide of a page change.
+    static constexpr double Page_Lock_Time = 1.5;
+
     // A built level-select screen (autoreleased), or null when the build step fails.
     static level_screen* create();
     // A new scene holding a new level-select screen.

@@ -26,7 +26,8 @@ constexpr double Mascot_Pulse_Small = 0.95;
 constexpr double Mascot_Pulse_Rest = 1.0;
 
 std::unique_ptr<engine::ScaleTo> scale_to_ratios(double k, Scale_Ratios r) {
-    return engine::ScaleTo::create(Press_Step_Time, times_ratio(k, r.SCALE_RATIO_X), times_ratio(k, r.SCALE_RATIO_Y));
+    return engine::ScaleTo::create(Press_Step_Time, times_ratio(k, r.SCALE_RATIO_X),
+                                   times_ratio(k, r.SCALE_RATIO_Y));
 }
 
 } // namespace
@@ -61,16 +62,16 @@ engine::Sprite* make_scaled_sprite(const std::string& image, float x, float y, S
 engine::Sprite* make_mascot(engine::Layer& layer, Scale_Ratios r, double slide_delay) {
     engine::Sprite* mascot = make_scaled_sprite(Mascot_Image, Mascot_Start_X, Mascot_Y, r);
     layer.addChild(mascot, Mascot_Z);
-    mascot->runAction(engine::Sequence::create(
-        engine::DelayTime::create(slide_delay),
-        engine::EaseBackInOut::create(
-            engine::MoveTo::create(Mascot_Slide_Time, design_point(Mascot_Rest_X, Mascot_Y, r)))));
+    mascot->runAction(
+        engine::Sequence::create(engine::DelayTime::create(slide_delay),
+                                 engine::EaseBackInOut::create(engine::MoveTo::create(
+                                     Mascot_Slide_Time, design_point(Mascot_Rest_X, Mascot_Y, r)))));
     // The pulse begins while the mascot still waits off screen; every cycle ends big, so the next one
     // opens with a step that leaves the size as it is.
     mascot->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        scale_to_ratios(Mascot_Pulse_Big, r), scale_to_ratios(Mascot_Pulse_Small, r), scale_to_ratios(Mascot_Pulse_Big, r),
-        scale_to_ratios(Mascot_Pulse_Small, r), scale_to_ratios(Mascot_Pulse_Big, r),
-        engine::DelayTime::create(Mascot_Pulse_Rest))));
+        scale_to_ratios(Mascot_Pulse_Big, r), scale_to_ratios(Mascot_Pulse_Small, r),
+        scale_to_ratios(Mascot_Pulse_Big, r), scale_to_ratios(Mascot_Pulse_Small, r),
+        scale_to_ratios(Mascot_Pulse_Big, r), engine::DelayTime::create(Mascot_Pulse_Rest))));
     return mascot;
 }
 

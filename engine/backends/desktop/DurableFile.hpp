@@ -23,6 +23,7 @@ struct FileRead {
 // Replaces the file at `path` with `bytes` so that a crash at any moment leaves either the old or the new
 // content: writes "PATH.tmp" in the same folder, syncs it, renames it over PATH, then syncs the folder.
 // Returns why it failed (the old file is then untouched), or nullopt on success.
-[[nodiscard]] std::optional<std::string> replaceFileDurably(const std::filesystem::path& path, std::string_view bytes);
+[[nodiscard]] std::optional<std::string> replaceFileDurably(const std::filesystem::path& path,
+                                                            std::string_view bytes);
 
 } // namespace engine::desktop

@@ -38,7 +38,7 @@ LoadAttempt tryLoad(const std::filesystem::path& path, std::size_t maxBytes) {
 }
 
 std::string describe(const std::filesystem::path& path, const LoadAttempt& attempt) {
-    return path.string() + (attempt.missing ? " is missing" : " is unusable (" + attempt.problem + ")");
+    return path.string() + (attempt.missing ? " is missing" : " is unusable: " + attempt.problem);
 }
 
 std::filesystem::path withSuffix(std::filesystem::path path, std::string_view suffix) {
@@ -73,9 +73,8 @@ void FileKeyValueStore::load() {
     if (main.missing && backup.missing) {
         return;
     }
-    m_log.diagnostic(std::string(kLogPrefix) + describe(m_path, main) + " and the backup " +
-                     describe(m_backupPath, backup).substr(m_backupPath.string().size() + 1) +
-                     "; starting with no saved progress");
+    m_log.diagnostic(std::string(kLogPrefix) + describe(m_path, main) + "; the backup " +
+                     describe(m_backupPath, backup) + "; starting with no saved progress");
 }
 
 bool FileKeyValueStore::getBool(const std::string& key) const {

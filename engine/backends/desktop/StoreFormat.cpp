@@ -202,14 +202,16 @@ std::optional<StoreValues> parseStoreFile(std::string_view bytes, std::string* p
     const std::size_t headerEnd = bytes.find('\n');
     const std::string_view header = bytes.substr(0, headerEnd);
     const std::string namePrefix = std::string(kStoreFormatName) + ' ';
-    const auto version = header.starts_with(namePrefix) ? parseInt(header.substr(namePrefix.size())) : std::nullopt;
+    const auto version =
+        header.starts_with(namePrefix) ? parseInt(header.substr(namePrefix.size())) : std::nullopt;
     if (!version) {
         return fail(problem, headerEnd == std::string_view::npos ? "it is cut short in its header"
                                                                  : "it is not a store file (unknown header)");
     }
     // The version is checked before the checksum: a later format may check itself differently.
     if (*version != kStoreFormatVersion) {
-        return fail(problem, "format version " + std::to_string(*version) + " is not supported (this build reads " +
+        return fail(problem, "format version " + std::to_string(*version) +
+                                 " is not supported (this build reads " +
                                  std::to_string(kStoreFormatVersion) + ")");
     }
     if (headerEnd == std::string_view::npos) {

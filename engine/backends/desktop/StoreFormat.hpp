@@ -1,12 +1,13 @@
 #pragma once
 
-// The save file of the key-value store, as text:
+// The save file of the key-value store, as text (here: the values after a first run):
 //
 //   pelk-tovin-store 1
 //   "Get_Current_Level" i 1
+//   "Get_Level" i 0
 //   "HINTS" i 3
 //   "isRunMoreThanOnce" b 1
-//   crc32 1a2b3c4d
+//   crc32 6258b871
 //
 // A header with the format name and version, one `"key" type value` line per key in byte order of the
 // keys (type b: value 0 or 1; type i: a decimal 32-bit signed integer), and a last line with the CRC-32
@@ -39,6 +40,7 @@ inline constexpr int kStoreFormatVersion = 1;
 
 // The values of a store file, or nullopt when the bytes are not a complete, intact file of this version;
 // then `problem` (when given) says why in a few words. Takes any bytes: never throws, never reads past them.
-[[nodiscard]] std::optional<StoreValues> parseStoreFile(std::string_view bytes, std::string* problem = nullptr);
+[[nodiscard]] std::optional<StoreValues> parseStoreFile(std::string_view bytes,
+                                                        std::string* problem = nullptr);
 
 } // namespace engine::desktop

@@ -33,8 +33,11 @@ public:
     std::optional<std::string> readText(const std::string& name) override;
     ImageData placeholder() override;
 
-    // Names loaded so far, in order, and how many pictures are held now.
+    // Names asked for so far (images, text files and the fonts of rendered text), in order, and how many
+    // pictures are held now.
     [[nodiscard]] const std::vector<std::string>& loaded() const { return m_loaded; }
+    // How many lines of text have been rendered.
+    [[nodiscard]] std::size_t textRenders() const { return m_textRenders; }
     [[nodiscard]] std::size_t liveTextures() const { return m_live.size(); }
     // Text is width 0.5 * size per character, height 1.25 * size, rounded up.
     [[nodiscard]] static Size textSize(float fontSize, const std::string& text);
@@ -46,6 +49,7 @@ private:
     std::map<std::string, std::string> m_texts;
     std::vector<std::string> m_loaded;
     std::set<TextureHandle> m_live;
+    std::size_t m_textRenders = 0;
     TextureHandle m_next = 1;
 };
 

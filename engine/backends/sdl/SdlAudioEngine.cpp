@@ -1,0 +1,116 @@
+#include "engine/backends/sdl/SdlAudioEngine.hpp"
+
+#include "engine/backends/sdl/ResourcePath.hpp"
+#include "engine/backends/sdl/SilentAudioEngine.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+#include <utility>
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kOutputChannels = 2;
+constexpr int kChunkFrames = 1024;
+constexpr int kFirstFreeChannel = -1;
+constexpr int kAllChannels = -1;
+constexpr int kNoLoop = 0;
+
+} // namespace
+
+SdlAudioEngine::SdlAudioEngine(std::filesystem::path folder, LogSink& log)
+    : m_folder(std::move(folder))
+    , m_log(log) {}
+
+std::unique_ptr<SdlAudioEngine> SdlAudioEngine::open(std::filesystem::path folder, LogSink& log) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log.diagnostic(std::string("audio: no sound system (") + SDL_GetError() + "); playing silently");
+        return nullptr;
+    }
+    // MP3 support may be a plug-in; without it MP3 effects fail one by one and say so.
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkFrames) != 0) {
+        log.diagnostic(std::string("audio: no sound device (") + Mix_GetError() + "); playing silently");
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(kChannels);
+    return std::unique_ptr<SdlAudioEngine>(new SdlAudioEngine(std::move(folder), log));
+}
+
+SdlAudioEngine::~SdlAudioEngine() {
+    Mix_HaltChannel(kAllChannels);
+    for (const auto& [file, sound] : m_chunks) {
+        if (sound != nullptr) {
+            Mix_FreeChunk(sound);
+        }
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudioEngine::chunk(const std::string& file) {
+    if (const auto it = m_chunks.find(file); it != m_chunks.end()) {
+        return it->second;
+    }
+    Mix_Chunk* sound = nullptr;
+    std::string problem = "not found";
+    const auto path = resolveResourcePath(m_folder, file);
+    std::error_code error;
+    if (!path) {
+        problem = "not a resource name";
+    } else if (std::filesystem::is_regular_file(*path, error)) {
+        sound = Mix_LoadWAV(path->c_str());
+        if (sound == nullptr) {
+            problem = std::string("cannot decode: ") + Mix_GetError();
+        }
+    }
+    if (sound == nullptr) {
+        m_log.diagnostic("audio: sound \"" + file + "\" " + problem + "; it stays silent");
+    }
+    m_chunks.emplace(file, sound);
+    return sound;
+}
+
+void SdlAudioEngine::playEffect(const std::string& file) {
+    if (Mix_Chunk* sound = chunk(file); sound != nullptr) {
+        // All channels busy: this effect is dropped, as a phone would drop it.
+        Mix_PlayChannel(kFirstFreeChannel, sound, kNoLoop);
+    }
+}
+
+void SdlAudioEngine::stopAllEffects() {
+    Mix_HaltChannel(kAllChannels);
+}
+
+void SdlAudioEngine::setBackgroundMusicVolume(float volume) {
+    const float clamped = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+    Mix_VolumeMusic(static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME)));
+}
+
+void SdlAudioEngine::pauseBackgroundMusic() {
+    Mix_PauseMusic();
+}
+
+void SdlAudioEngine::resumeBackgroundMusic() {
+    Mix_ResumeMusic();
+}
+
+std::unique_ptr<AudioEngine> makeAudioEngine(bool muted, const std::filesystem::path& folder, LogSink& log) {
+    if (muted) {
+        return std::make_unique<SilentAudioEngine>();
+    }
+    if (auto engine = SdlAudioEngine::open(folder, log)) {
+        return engine;
+    }
+    return std::make_unique<SilentAudioEngine>();
+}
+
+} // namespace engine::sdl

@@ -1,0 +1,242 @@
+#include "engine/backends/sdl/SdlRenderer.hpp"
+
+#include "engine/core/Log.hpp"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine::sdl {
+
+namespace {
+
+// Texture coordinates of a picture's corners in the order of drawQuad: its rectangle is y-up, the
+// texture's rows run downwards.
+constexpr std::array<Vec2, 4> kPictureUv{Vec2{0.0f, 1.0f}, Vec2{1.0f, 1.0f}, Vec2{1.0f, 0.0f},
+                                         Vec2{0.0f, 0.0f}};
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+constexpr int kFanIndices[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
+
+SDL_Rect roundedArea(const Rect& area) {
+    const int left = static_cast<int>(std::lround(area.minX));
+    const int top = static_cast<int>(std::lround(area.minY));
+    const int right = static_cast<int>(std::lround(area.maxX));
+    const int bottom = static_cast<int>(std::lround(area.maxY));
+    return SDL_Rect{left, top, right - left, bottom - top};
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SdlTextureTable& textures, Size visibleSize)
+    : m_renderer(renderer)
+    , m_textures(textures)
+    , m_visible(visibleSize)
+    , m_mapping(Letterbox::fit(visibleSize, visibleSize)) {}
+
+SdlRenderer::~SdlRenderer() {
+    if (m_softDot != nullptr) {
+        SDL_DestroyTexture(m_softDot);
+    }
+    for (SDL_Texture* capture : m_captures) {
+        if (capture != nullptr) {
+            SDL_DestroyTexture(capture);
+        }
+    }
+}
+
+void SdlRenderer::useWindow() {
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(m_renderer, &width, &height) != 0) {
+        width = static_cast<int>(m_visible.width);
+        height = static_cast<int>(m_visible.height);
+    }
+    m_mapping = Letterbox::fit({static_cast<float>(width), static_cast<float>(height)}, m_visible);
+}
+
+void SdlRenderer::beginFrame() {
+    useWindow();
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    // Nodes parked outside the frame must not show on the bars.
+    const SDL_Rect picture = roundedArea(m_mapping.outputArea());
+    SDL_RenderSetClipRect(m_renderer, &picture);
+}
+
+void SdlRenderer::endFrame() {
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_RenderPresent(m_renderer);
+}
+
+void SdlRenderer::drawQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners,
+                           const std::array<Vec2, 4>& uv, Color4B color) {
+    if (m_discarding) {
+        return;
+    }
+    const SDL_Color vertexColor{color.r, color.g, color.b, color.a};
+    SDL_Vertex vertices[5];
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        vertices[i].position = SDL_FPoint{corners[i].x, corners[i].y};
+        vertices[i].color = vertexColor;
+        vertices[i].tex_coord = SDL_FPoint{uv[i].x, uv[i].y};
+    }
+    // SDL's software renderer turns two triangles that make an upright rectangle into a plain copy of
+    // the texture, which loses a quarter or three-quarter turn (the picture's width then runs
+    // vertically). Such a quad goes as four triangles round its centre, which no rectangle test matches.
+    const bool quarterTurned = corners[0].x == corners[1].x && corners[1].y == corners[2].y &&
+                               corners[2].x == corners[3].x && corners[3].y == corners[0].y;
+    if (!quarterTurned) {
+        SDL_RenderGeometry(m_renderer, texture, vertices, 4, kQuadIndices, 6);
+        return;
+    }
+    vertices[4].position =
+        SDL_FPoint{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    vertices[4].color = vertexColor;
+    vertices[4].tex_coord = SDL_FPoint{(uv[0].x + uv[2].x) * 0.5f, (uv[0].y + uv[2].y) * 0.5f};
+    SDL_RenderGeometry(m_renderer, texture, vertices, 5, kFanIndices, 12);
+}
+
+void SdlRenderer::drawImage(TextureHandle texture, Size size, const Affine& toWorld, Color4B modulate) {
+    SDL_Texture* sdlTexture = m_textures.find(texture);
+    if (sdlTexture == nullptr || modulate.a == 0) {
+        return;
+    }
+    const std::array<Vec2, 4> corners{m_mapping.toOutput(toWorld.apply({0.0f, 0.0f})),
+                                      m_mapping.toOutput(toWorld.apply({size.width, 0.0f})),
+                                      m_mapping.toOutput(toWorld.apply({size.width, size.height})),
+                                      m_mapping.toOutput(toWorld.apply({0.0f, size.height}))};
+    drawQuad(sdlTexture, corners, kPictureUv, modulate);
+}
+
+void SdlRenderer::drawParticle(TextureHandle texture, Vec2 center, float size, float rotation, Color4B color,
+                               bool additive) {
+    SDL_Texture* sdlTexture = texture == 0 ? softDot() : m_textures.find(texture);
+    if (sdlTexture == nullptr || color.a == 0 || size <= 0.0f) {
+        return;
+    }
+    const float half = size * 0.5f;
+    const float cosine = std::cos(rotation * kDegreesToRadians);
+    const float sine = std::sin(rotation * kDegreesToRadians);
+    // Clockwise on screen, with y up.
+    const auto corner = [&](float dx, float dy) {
+        return m_mapping.toOutput({center.x + dx * cosine + dy * sine, center.y - dx * sine + dy * cosine});
+    };
+    const std::array<Vec2, 4> corners{corner(-half, -half), corner(half, -half), corner(half, half),
+                                      corner(-half, half)};
+    SDL_BlendMode previous = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(sdlTexture, &previous);
+    SDL_SetTextureBlendMode(sdlTexture, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    drawQuad(sdlTexture, corners, kPictureUv, color);
+    SDL_SetTextureBlendMode(sdlTexture, previous);
+}
+
+void SdlRenderer::fillRect(Rect rect, Color4B color) {
+    if (m_discarding || color.a == 0) {
+        return;
+    }
+    const Vec2 topLeft = m_mapping.toOutput({rect.minX, rect.maxY});
+    const Vec2 bottomRight = m_mapping.toOutput({rect.maxX, rect.minY});
+    const SDL_FRect area{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(m_renderer, &area);
+}
+
+SDL_Texture* SdlRenderer::softDot() {
+    if (m_softDot != nullptr) {
+        return m_softDot;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kSoftDotSize, kSoftDotSize, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    const float radius = static_cast<float>(kSoftDotSize) * 0.5f;
+    auto* row = static_cast<std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < kSoftDotSize; ++y, row += surface->pitch) {
+        auto* pixels = reinterpret_cast<Uint32*>(row);
+        for (int x = 0; x < kSoftDotSize; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - radius) / radius;
+            const float dy = (static_cast<float>(y) + 0.5f - radius) / radius;
+            const float falloff = std::max(0.0f, 1.0f - (dx * dx + dy * dy));
+            const auto alpha = static_cast<Uint8>(std::lround(255.0f * falloff * falloff));
+            pixels[x] = SDL_MapRGBA(surface->format, 255, 255, 255, alpha);
+        }
+    }
+    m_softDot = SDL_CreateTextureFromSurface(m_renderer, surface);
+    SDL_FreeSurface(surface);
+    if (m_softDot != nullptr) {
+        SDL_SetTextureBlendMode(m_softDot, SDL_BLENDMODE_BLEND);
+    }
+    return m_softDot;
+}
+
+SDL_Texture* SdlRenderer::captureTexture(int slot) {
+    if (slot < 0 || slot >= kCaptureSlots) {
+        return nullptr;
+    }
+    auto& capture = m_captures[static_cast<std::size_t>(slot)];
+    if (capture == nullptr) {
+        capture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    static_cast<int>(std::lround(m_visible.width)),
+                                    static_cast<int>(std::lround(m_visible.height)));
+        if (capture != nullptr) {
+            SDL_SetTextureBlendMode(capture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    return capture;
+}
+
+void SdlRenderer::beginCapture(int slot) {
+    SDL_Texture* capture = captureTexture(slot);
+    m_capturing = true;
+    if (capture == nullptr || SDL_SetRenderTarget(m_renderer, capture) != 0) {
+        if (!m_captureFailureReported) {
+            m_captureFailureReported = true;
+            diagnostic(
+                "renderer: no off-screen picture for slot %d (%s); scene changes show without their fade",
+                slot, SDL_GetError());
+        }
+        m_discarding = true;
+        return;
+    }
+    m_mapping = Letterbox::fit(m_visible, m_visible);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+}
+
+void SdlRenderer::endCapture() {
+    if (!m_capturing) {
+        return;
+    }
+    m_capturing = false;
+    m_discarding = false;
+    useWindow();
+}
+
+void SdlRenderer::drawCapture(int slot, Rect source, Rect target, std::uint8_t alpha) {
+    if (slot < 0 || slot >= kCaptureSlots || alpha == 0 || m_visible.width <= 0.0f ||
+        m_visible.height <= 0.0f) {
+        return;
+    }
+    SDL_Texture* capture = m_captures[static_cast<std::size_t>(slot)];
+    if (capture == nullptr) {
+        return;
+    }
+    const auto uvOf = [&](float x, float y) {
+        return Vec2{x / m_visible.width, (m_visible.height - y) / m_visible.height};
+    };
+    const std::array<Vec2, 4> corners{
+        m_mapping.toOutput({target.minX, target.minY}), m_mapping.toOutput({target.maxX, target.minY}),
+        m_mapping.toOutput({target.maxX, target.maxY}), m_mapping.toOutput({target.minX, target.maxY})};
+    const std::array<Vec2, 4> uv{uvOf(source.minX, source.minY), uvOf(source.maxX, source.minY),
+                                 uvOf(source.maxX, source.maxY), uvOf(source.minX, source.maxY)};
+    drawQuad(capture, corners, uv, Color4B{255, 255, 255, alpha});
+}
+
+} // namespace engine::sdl

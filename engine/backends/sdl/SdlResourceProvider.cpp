@@ -1,0 +1,146 @@
+#include "engine/backends/sdl/SdlResourceProvider.hpp"
+
+#include "engine/backends/sdl/ResourcePath.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr int kCheckerCell = 8;
+constexpr std::uint8_t kMagenta[3] = {255, 0, 255};
+constexpr std::size_t kBytesPerPixel = 4;
+
+std::optional<std::filesystem::path> regularFile(const std::filesystem::path& folder,
+                                                 const std::string& name) {
+    auto path = resolveResourcePath(folder, name);
+    std::error_code error;
+    if (!path || !std::filesystem::is_regular_file(*path, error)) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+} // namespace
+
+SdlResourceProvider::SdlResourceProvider(SDL_Renderer* renderer, std::filesystem::path folder)
+    : m_renderer(renderer)
+    , m_folder(std::move(folder)) {}
+
+SdlResourceProvider::~SdlResourceProvider() = default;
+
+std::optional<ImageData> SdlResourceProvider::adopt(SDL_Surface* surface) {
+    if (surface == nullptr) {
+        return std::nullopt;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+    const int width = surface->w;
+    const int height = surface->h;
+    SDL_FreeSurface(surface);
+    if (texture == nullptr) {
+        return std::nullopt;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    ImageData image;
+    image.handle = m_textures.add(texture);
+    image.width = width;
+    image.height = height;
+    image.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kBytesPerPixel;
+    return image;
+}
+
+std::optional<ImageData> SdlResourceProvider::loadImage(const std::string& name) {
+    const auto path = regularFile(m_folder, name);
+    if (!path) {
+        return std::nullopt;
+    }
+    SDL_Surface* surface = IMG_Load(path->c_str());
+    if (surface != nullptr && (surface->w <= 0 || surface->h <= 0)) {
+        SDL_FreeSurface(surface);
+        return std::nullopt;
+    }
+    return adopt(surface);
+}
+
+std::optional<ImageData> SdlResourceProvider::renderText(const std::string& fontFile, float fontSize,
+                                                         const std::string& text) {
+    if (!std::isfinite(fontSize)) {
+        return std::nullopt;
+    }
+    const auto path = resolveResourcePath(m_folder, fontFile);
+    if (!path) {
+        return std::nullopt;
+    }
+    const int pixels = std::clamp(static_cast<int>(std::lround(fontSize)), kMinFontPixels, kMaxFontPixels);
+    TTF_Font* font = m_fonts.font(*path, pixels);
+    if (font == nullptr) {
+        return std::nullopt;
+    }
+    if (text.empty()) {
+        // Nothing to draw, but a label still has its line height: a transparent picture of no width.
+        SDL_Surface* blank = SDL_CreateRGBSurfaceWithFormat(0, 1, std::max(1, TTF_FontHeight(font)), 32,
+                                                            SDL_PIXELFORMAT_ARGB8888);
+        auto image = adopt(blank);
+        if (image) {
+            image->width = 0;
+        }
+        return image;
+    }
+    const SDL_Color white{255, 255, 255, 255};
+    return adopt(TTF_RenderUTF8_Blended(font, text.c_str(), white));
+}
+
+void SdlResourceProvider::release(TextureHandle handle) {
+    m_textures.release(handle);
+}
+
+std::optional<std::string> SdlResourceProvider::readText(const std::string& name) {
+    const auto path = regularFile(m_folder, name);
+    if (!path) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    const auto size = std::filesystem::file_size(*path, error);
+    if (error || size > kMaxTextBytes) {
+        return std::nullopt;
+    }
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string content(static_cast<std::size_t>(size), '\0');
+    in.read(content.data(), static_cast<std::streamsize>(content.size()));
+    // A file that shrank while being read is not trusted.
+    if (static_cast<std::size_t>(in.gcount()) != content.size()) {
+        return std::nullopt;
+    }
+    return content;
+}
+
+ImageData SdlResourceProvider::placeholder() {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kPlaceholderSize, kPlaceholderSize, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        return {};
+    }
+    const Uint32 magenta = SDL_MapRGBA(surface->format, kMagenta[0], kMagenta[1], kMagenta[2], 255);
+    const Uint32 black = SDL_MapRGBA(surface->format, 0, 0, 0, 255);
+    for (int cellY = 0; cellY < kPlaceholderSize; cellY += kCheckerCell) {
+        for (int cellX = 0; cellX < kPlaceholderSize; cellX += kCheckerCell) {
+            const bool isMagenta = ((cellX + cellY) / kCheckerCell) % 2 == 0;
+            const SDL_Rect cell{cellX, cellY, kCheckerCell, kCheckerCell};
+            SDL_FillRect(surface, &cell, isMagenta ? magenta : black);
+        }
+    }
+    return adopt(surface).value_or(ImageData{});
+}
+
+} // namespace engine::sdl

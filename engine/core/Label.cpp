@@ -1,0 +1,74 @@
+#include "engine/core/Label.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/services/Renderer.hpp"
+
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+// Without an engine (a node made outside any run) a label simply has no picture.
+ResourceCache* currentCache() {
+    return Engine::exists() ? &Engine::current().resourceCache() : nullptr;
+}
+
+} // namespace
+
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize) {
+    auto* label = new Label(text, fontFile, fontSize);
+    if (!label->init()) {
+        delete label;
+        return nullptr;
+    }
+    label->autorelease();
+    return label;
+}
+
+Label::Label(std::string text, std::string fontFile, float fontSize)
+    : m_text(std::move(text))
+    , m_fontFile(std::move(fontFile))
+    , m_fontSize(fontSize) {}
+
+Label::~Label() {
+    if (ResourceCache* cache = currentCache()) {
+        cache->release(m_image);
+    }
+}
+
+bool Label::init() {
+    render();
+    return true;
+}
+
+void Label::setString(const std::string& text) {
+    if (text == m_text) {
+        return;
+    }
+    m_text = text;
+    render();
+}
+
+void Label::render() {
+    ResourceCache* cache = currentCache();
+    ImageRef image{};
+    if (cache != nullptr) {
+        // The new picture first, so that text seen a moment ago is found in the cache rather than redrawn.
+        image = cache->acquireText(m_fontFile, m_fontSize, m_text);
+        cache->release(m_image);
+    }
+    m_image = image;
+    setContentSize(Size{static_cast<float>(m_image.width), static_cast<float>(m_image.height)});
+}
+
+void Label::draw(Renderer& renderer, const Affine& nodeToWorld) const {
+    if (m_image.handle == 0) {
+        return;
+    }
+    const Color3B tint = color();
+    renderer.drawImage(m_image.handle, contentSize(), nodeToWorld,
+                       Color4B{tint.r, tint.g, tint.b, opacity()});
+}
+
+} // namespace engine

@@ -1,0 +1,356 @@
+#include "engine/core/ParticleDefinition.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <set>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// Bigger magnitudes are typing mistakes, and would overflow the float maths of the simulation.
+constexpr double kMaxMagnitude = 1.0e6;
+constexpr int kMinParticles = 1;
+constexpr int kMaxParticles = 2000;
+// How much of an offending key or value a message quotes.
+constexpr std::size_t kQuoteLength = 40;
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && isBlank(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && isBlank(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+// Shows any bytes safely in a one-line message: printable ASCII as is, the rest as \xNN.
+std::string quote(std::string_view s) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out = "'";
+    const bool cut = s.size() > kQuoteLength;
+    for (const char c : s.substr(0, kQuoteLength)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f) {
+            out += c;
+        } else {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0x0f];
+        }
+    }
+    out += cut ? "...'" : "'";
+    return out;
+}
+
+// Splits a value into its whitespace-separated words.
+std::vector<std::string_view> words(std::string_view s) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && isBlank(s[i])) {
+            ++i;
+        }
+        const std::size_t start = i;
+        while (i < s.size() && !isBlank(s[i])) {
+            ++i;
+        }
+        if (i > start) {
+            out.push_back(s.substr(start, i - start));
+        }
+    }
+    return out;
+}
+
+bool parseDouble(std::string_view word, double& out) {
+    // from_chars takes no leading '+'; accept it, since people write "+5".
+    if (!word.empty() && word.front() == '+') {
+        word.remove_prefix(1);
+    }
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc{} || end != word.data() + word.size() || !std::isfinite(value)) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+bool parseInteger(std::string_view word, long long& out) {
+    if (!word.empty() && word.front() == '+') {
+        word.remove_prefix(1);
+    }
+    long long value = 0;
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc{} || end != word.data() + word.size()) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+// Every reader returns an empty string on success, otherwise what is wrong with the value.
+using Reader = std::string (*)(std::string_view value, ParticleDefinition& definition);
+
+std::string readNumber(std::string_view value, double min, double& out) {
+    const std::vector<std::string_view> parts = words(value);
+    double number = 0.0;
+    if (parts.size() != 1 || !parseDouble(parts[0], number)) {
+        return "expected a number, got " + quote(value);
+    }
+    if (number > kMaxMagnitude || number < -kMaxMagnitude) {
+        return quote(value) + " is out of range (at most 1000000 either way)";
+    }
+    if (number < min) {
+        return "must not be negative, got " + quote(value);
+    }
+    out = number;
+    return {};
+}
+
+std::string readAnyNumber(std::string_view value, double& out) {
+    return readNumber(value, -kMaxMagnitude, out);
+}
+
+std::string readNonNegative(std::string_view value, double& out) {
+    return readNumber(value, 0.0, out);
+}
+
+std::string readPair(std::string_view value, Vec2& out) {
+    const std::vector<std::string_view> parts = words(value);
+    double x = 0.0;
+    double y = 0.0;
+    if (parts.size() != 2 || !parseDouble(parts[0], x) || !parseDouble(parts[1], y)) {
+        return "expected two numbers 'x y', got " + quote(value);
+    }
+    if (std::abs(x) > kMaxMagnitude || std::abs(y) > kMaxMagnitude) {
+        return quote(value) + " is out of range (at most 1000000 either way)";
+    }
+    out = Vec2{static_cast<float>(x), static_cast<float>(y)};
+    return {};
+}
+
+std::string readColor(std::string_view value, Color4B& out) {
+    const std::vector<std::string_view> parts = words(value);
+    std::array<std::uint8_t, 4> channels{};
+    if (parts.size() != channels.size()) {
+        return "expected a colour 'r g b a', got " + quote(value);
+    }
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        long long channel = 0;
+        if (!parseInteger(parts[i], channel)) {
+            return "expected a colour 'r g b a', got " + quote(value);
+        }
+        if (channel < 0 || channel > 255) {
+            return "colour channel " + quote(parts[i]) + " is not within 0..255";
+        }
+        channels[i] = static_cast<std::uint8_t>(channel);
+    }
+    out = Color4B{channels[0], channels[1], channels[2], channels[3]};
+    return {};
+}
+
+struct KeyReader {
+    std::string_view key;
+    Reader read;
+};
+
+// One row per key; ParticleDefinition.hpp and docs/particles.md describe them.
+constexpr std::array kKeys{
+    KeyReader{"duration",
+              [](std::string_view v, ParticleDefinition& d) {
+                  double duration = 0.0;
+                  std::string error = readAnyNumber(v, duration);
+                  if (error.empty() && duration < 0.0 && duration != -1.0) {
+                      return "must be -1 (forever) or at least 0, got " + quote(v);
+                  }
+                  if (error.empty()) {
+                      d.duration = duration;
+                  }
+                  return error;
+              }},
+    KeyReader{"max_particles",
+              [](std::string_view v, ParticleDefinition& d) {
+                  const std::vector<std::string_view> parts = words(v);
+                  long long count = 0;
+                  if (parts.size() != 1 || !parseInteger(parts[0], count) || count < kMinParticles ||
+                      count > kMaxParticles) {
+                      return "expected a whole number within 1..2000, got " + quote(v);
+                  }
+                  d.maxParticles = static_cast<int>(count);
+                  return std::string{};
+              }},
+    KeyReader{"emission_rate",
+              [](std::string_view v, ParticleDefinition& d) { return readNonNegative(v, d.emissionRate); }},
+    KeyReader{"life",
+              [](std::string_view v, ParticleDefinition& d) {
+                  double life = 0.0;
+                  std::string error = readNonNegative(v, life);
+                  if (error.empty() && life <= 0.0) {
+                      return "must be more than 0, got " + quote(v);
+                  }
+                  if (error.empty()) {
+                      d.life = life;
+                  }
+                  return error;
+              }},
+    KeyReader{"life_var",
+              [](std::string_view v, ParticleDefinition& d) { return readNonNegative(v, d.lifeVar); }},
+    KeyReader{"angle", [](std::string_view v, ParticleDefinition& d) { return readAnyNumber(v, d.angle); }},
+    KeyReader{"angle_var",
+              [](std::string_view v, ParticleDefinition& d) { return readNonNegative(v, d.angleVar); }},
+    KeyReader{"speed", [](std::string_view v, ParticleDefinition& d) { return readAnyNumber(v, d.speed); }},
+    KeyReader{"speed_var",
+              [](std::string_view v, ParticleDefinition& d) { return readNonNegative(v, d.speedVar); }},
+    KeyReader{"gravity", [](std::string_view v, ParticleDefinition& d) { return readPair(v, d.gravity); }},
+    KeyReader{"source_var",
+              [](std::string_view v, ParticleDefinition& d) {
+                  Vec2 extent{};
+                  std::string error = readPair(v, extent);
+                  if (error.empty() && (extent.x < 0.0f || extent.y < 0.0f)) {
+                      return "must not be negative, got " + quote(v);
+                  }
+                  if (error.empty()) {
+                      d.sourceVar = extent;
+                  }
+                  return error;
+              }},
+    KeyReader{"start_size",
+              [](std::string_view v, ParticleDefinition& d) { return readNonNegative(v, d.startSize); }},
+    KeyReader{"start_size_var",
+              [](std::string_view v, ParticleDefinition& d) { return readNonNegative(v, d.startSizeVar); }},
+    KeyReader{"end_size",
+              [](std::string_view v, ParticleDefinition& d) { return readNonNegative(v, d.endSize); }},
+    KeyReader{"end_size_var",
+              [](std::string_view v, ParticleDefinition& d) { return readNonNegative(v, d.endSizeVar); }},
+    KeyReader{"start_color",
+              [](std::string_view v, ParticleDefinition& d) { return readColor(v, d.startColor); }},
+    KeyReader{"start_color_var",
+              [](std::string_view v, ParticleDefinition& d) { return readColor(v, d.startColorVar); }},
+    KeyReader{"end_color",
+              [](std::string_view v, ParticleDefinition& d) { return readColor(v, d.endColor); }},
+    KeyReader{"end_color_var",
+              [](std::string_view v, ParticleDefinition& d) { return readColor(v, d.endColorVar); }},
+    KeyReader{"spin", [](std::string_view v, ParticleDefinition& d) { return readAnyNumber(v, d.spin); }},
+    KeyReader{"spin_var",
+              [](std::string_view v, ParticleDefinition& d) { return readNonNegative(v, d.spinVar); }},
+    KeyReader{"texture",
+              [](std::string_view v, ParticleDefinition& d) {
+                  for (const char c : v) {
+                      const auto byte = static_cast<unsigned char>(c);
+                      if (byte < 0x20 || byte == 0x7f) {
+                          return "the file name " + quote(v) + " holds control characters";
+                      }
+                  }
+                  d.texture = std::string(v);
+                  return std::string{};
+              }},
+    KeyReader{"additive",
+              [](std::string_view v, ParticleDefinition& d) {
+                  if (v != "0" && v != "1") {
+                      return "expected 0 or 1, got " + quote(v);
+                  }
+                  d.additive = v == "1";
+                  return std::string{};
+              }},
+    KeyReader{"seed",
+              [](std::string_view v, ParticleDefinition& d) {
+                  const std::vector<std::string_view> parts = words(v);
+                  long long seed = 0;
+                  if (parts.size() != 1 || !parseInteger(parts[0], seed) || seed < 0 ||
+                      seed > std::numeric_limits<std::uint32_t>::max()) {
+                      return "expected a whole number within 0..4294967295, got " + quote(v);
+                  }
+                  d.seed = static_cast<unsigned>(seed);
+                  return std::string{};
+              }},
+};
+
+const KeyReader* findKey(std::string_view key) {
+    for (const KeyReader& row : kKeys) {
+        if (row.key == key) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+ParticleParseResult failure(std::size_t line, const std::string& what) {
+    return ParticleParseResult{std::nullopt, "line " + std::to_string(line) + ": " + what};
+}
+
+} // namespace
+
+ParticleParseResult parseParticleDefinition(std::string_view text) {
+    // A byte-order mark is what some editors put before UTF-8 text; it is not part of the first key.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
+
+    ParticleDefinition definition;
+    std::set<std::string_view> seen;
+    std::size_t lineNumber = 0;
+    while (!text.empty()) {
+        ++lineNumber;
+        const std::size_t newline = text.find('\n');
+        std::string_view line = text.substr(0, newline);
+        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+
+        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) {
+            line = line.substr(0, hash);
+        }
+        line = trim(line);
+        if (line.empty()) {
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos) {
+            return failure(lineNumber, "expected 'key = value', got " + quote(line));
+        }
+        const std::string_view key = trim(line.substr(0, equals));
+        const std::string_view value = trim(line.substr(equals + 1));
+        const KeyReader* reader = findKey(key);
+        if (reader == nullptr) {
+            return failure(lineNumber, "unknown key " + quote(key));
+        }
+        // A second value for a key is most likely a copy-and-paste slip; say so rather than pick one.
+        if (!seen.insert(reader->key).second) {
+            return failure(lineNumber, "key " + quote(key) + " is given twice");
+        }
+        if (std::string error = reader->read(value, definition); !error.empty()) {
+            return failure(lineNumber, std::string(reader->key) + ": " + error);
+        }
+    }
+    return ParticleParseResult{std::move(definition), {}};
+}
+
+ParticleDefinition placeholderParticleDefinition() {
+    ParticleDefinition fountain;
+    fountain.duration = -1.0;
+    fountain.maxParticles = 60;
+    fountain.emissionRate = 40.0;
+    fountain.life = 1.2;
+    fountain.lifeVar = 0.2;
+    fountain.angle = 90.0;
+    fountain.angleVar = 20.0;
+    fountain.speed = 90.0;
+    fountain.speedVar = 20.0;
+    fountain.gravity = Vec2{0.0f, -80.0f};
+    fountain.startSize = 12.0;
+    fountain.endSize = 4.0;
+    fountain.startColor = Color4B{255, 0, 255, 255};
+    fountain.endColor = Color4B{255, 0, 255, 0};
+    return fountain;
+}
+
+} // namespace engine

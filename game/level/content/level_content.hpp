@@ -1,0 +1,54 @@
+#pragma once
+
+// Everything in which one level differs from another, as one read-only row per level. Construction reads
+// the images, effects, time limit, positions and icon scales; level play reads the touch filter, the
+// next-icon scales, the score global, the next level and the unlock step.
+
+#include "engine/core/Geometry.hpp"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+inline constexpr int Level_Count = 10;
+inline constexpr int Max_Bg_Particles = 2;
+
+// Positions are design points of the 1024 x 768 frame. Arrays of items (1..10) and of slots (1..5) are
+// indexed from 1, like the level scene's own arrays; element 0 is unused.
+struct level_content {
+    // --- Construction ---
+    std::string_view Bg_Image;
+    // None: the level has no overlay.
+    std::optional<std::string_view> Extra_Object_Image;
+    // The image of item i and icon i: "%d" replaced by i in plain decimal.
+    std::string_view Object_Image_Format;
+    int Time_Limit = 0;
+    // The first Bg_Particle_Count entries are used, in the order the effects are made.
+    int Bg_Particle_Count = 0;
+    std::array<std::string_view, Max_Bg_Particles> Bg_Particle_File{};
+    std::array<engine::Vec2, Max_Bg_Particles> Bg_Particle_Position{};
+    // True: the effects are made after the hidden items and draw over them at their shared z-order.
+    bool Bg_Particle_Over_Objects = false;
+    std::array<double, 6> First_Object_Scale{};
+    std::array<engine::Vec2, 11> Find_Object_Position{};
+    std::array<engine::Vec2, 11> Real_Object_Position{};
+
+    // --- Play ---
+    float Touch_Filter_Limit = 0.0f;
+    std::array<double, 6> Next_Object_Scale{};
+    // The level's own score: one of Is_Level_1_Score .. Is_Level_10_Score.
+    int* Score_Global = nullptr;
+    int Next_Level_Number = 0;
+    bool Has_Unlock_Step = false;
+    int Unlock_Test_Value = 0;
+    int Unlock_New_Level = 0;
+    int Unlock_New_Current_Level_Int = 0;
+};
+
+// Looked up by Level_Number, 1 to 10, with no offset: Level_Content_Table[Level_Number].
+struct level_content_rows {
+    // A number outside 1..10 is reported and falls back to level 1 rather than reading past the table.
+    [[nodiscard]] const level_content& operator[](int Level_Number) const;
+};
+
+inline constexpr level_content_rows Level_Content_Table{};

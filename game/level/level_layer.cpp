@@ -1,0 +1,66 @@
+#include "game/level/level_layer.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
+#include "game/level/content/level_content.hpp"
+#include "game/level/level_scenes.hpp"
+#include "game/menus/scene_frame.hpp"
+
+namespace {
+constexpr int First_Level_Number = 1;
+} // namespace
+
+level_layer::level_layer() = default;
+
+level_layer::~level_layer() = default;
+
+level_layer* level_layer::create(int Level_Number) {
+    // The number is stored before the build step, which needs it to find the level's row.
+    return create_screen<level_layer>(
+        [Level_Number](level_layer& layer) { layer.Level_Number = Level_Number; });
+}
+
+engine::Scene* level_layer::createScene(int Level_Number) {
+    return scene_with_layer(create(Level_Number));
+}
+
+engine::Scene* level1::createScene() {
+    return level_layer::createScene(1);
+}
+engine::Scene* level2::createScene() {
+    return level_layer::createScene(2);
+}
+engine::Scene* level3::createScene() {
+    return level_layer::createScene(3);
+}
+engine::Scene* level4::createScene() {
+    return level_layer::createScene(4);
+}
+engine::Scene* level5::createScene() {
+    return level_layer::createScene(5);
+}
+engine::Scene* level6::createScene() {
+    return level_layer::createScene(6);
+}
+engine::Scene* level7::createScene() {
+    return level_layer::createScene(7);
+}
+engine::Scene* level8::createScene() {
+    return level_layer::createScene(8);
+}
+engine::Scene* level9::createScene() {
+    return level_layer::createScene(9);
+}
+engine::Scene* level10::createScene() {
+    return level_layer::createScene(10);
+}
+
+engine::Scene* create_level_scene(int Level_Number) {
+    // Only the ten entry points exist; a number from elsewhere (a script, a save) must not build a scene
+    // whose record and content disagree.
+    if (Level_Number < First_Level_Number || Level_Number > Level_Count) {
+        engine::diagnostic("there is no level %d; opening level %d", Level_Number, First_Level_Number);
+        Level_Number = First_Level_Number;
+    }
+    return level_layer::createScene(Level_Number);
+}

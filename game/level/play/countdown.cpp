@@ -1,0 +1,47 @@
+// The seconds left of a level and the game over when they run out.
+
+#include "engine/core/CompositeActions.hpp"
+#include "engine/core/IntervalActions.hpp"
+#include "engine/core/Label.hpp"
+#include "game/level/play/play_support.hpp"
+
+using namespace level_play;
+
+namespace {
+
+// The three spaces lie under the colon image at (269,638): the player reads "00:ss".
+constexpr const char* Countdown_Format = "00   %02d";
+constexpr const char* Time_Out_Format = "01:%02d";
+
+// Absolute scales, not multiples of the ratios; one cycle lasts 2.31 s and repeats without end.
+constexpr float Pulse_Small = 1.1f;
+constexpr double Pulse_Small_Time = 1.1;
+constexpr double Pulse_Rest_Time = 0.01;
+constexpr float Pulse_Big = 1.2f;
+constexpr double Pulse_Big_Time = 1.2;
+
+} // namespace
+
+void level_layer::Show_time(float) {
+    // Each tick counts one second, whatever time the timer reports.
+    if (Time_Count > 0) {
+        --Time_Count;
+        Time_Label->setString(text_of(Countdown_Format, Time_Count));
+    }
+    // Also when the count was 0 already: a countdown scheduled again after a time-out times out again.
+    if (Time_Count == 0) {
+        Time_Game_Over();
+    }
+}
+
+void level_layer::Time_Game_Over() {
+    isGamePause = true;
+    set_hud_items_enabled(*this, false);
+    Time_Label->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::ScaleTo::create(Pulse_Small_Time, Pulse_Small), engine::DelayTime::create(Pulse_Rest_Time),
+        engine::ScaleTo::create(Pulse_Big_Time, Pulse_Big))));
+    cancel_countdown(*this);
+    Time_Label->setString(text_of(Time_Out_Format, Time_Count));
+    Game_Over_Layout();
+    level_score(*this) = 0;
+}

@@ -1,0 +1,98 @@
+// Hints: the hint item, the search for the item a hint points at, and the no-hint popup with its video
+// and close buttons.
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Label.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Menu.hpp"
+#include "engine/core/ParticleSystem.hpp"
+#include "engine/core/Sprite.hpp"
+#include "engine/services/AdService.hpp"
+#include "engine/services/KeyValueStore.hpp"
+#include "game/level/play/play_support.hpp"
+#include "game/menus/scene_frame.hpp"
+#include "game/state/game_state.hpp"
+
+#include <array>
+
+using namespace level_play;
+
+namespace {
+
+constexpr int Not_Found_Mark = 0;
+// The position code the title screen shows the banner with.
+constexpr int Banner_Position = 1;
+
+// The popup is shown and hidden by its place alone; parked, its buttons lie beyond the frame.
+constexpr std::array<Layout_Step, 3> No_Hint_Layout_Steps{{
+    move_to(&level_layer::No_Hint_Popup, {512.0f, 384.0f}),
+    move_to(&level_layer::Video_Button, {508.0f, 328.0f}),
+    move_to(&level_layer::Close_Button, {690.0f, 568.0f}),
+}};
+
+constexpr std::array<Layout_Step, 3> Close_Park_Layout_Steps{{
+    move_to(&level_layer::No_Hint_Popup, {1526.0f, 484.0f}),
+    move_to(&level_layer::Video_Button, {1512.0f, 403.0f}),
+    move_to(&level_layer::Close_Button, {1512.0f, 315.0f}),
+}};
+
+void save_hints() {
+    engine::KeyValueStore& store = engine::store();
+    store.setInt(game_keys::HINTS, HINTS);
+    store.flush();
+}
+
+} // namespace
+
+void level_layer::Hint_button_Click() {
+    Play_Sound(Button_Sound);
+    tap(*this, Hint_Item);
+    if (HINTS > 0) {
+        HINTS -= 1;
+        save_hints();
+        Show_isHint();
+    } else {
+        // The countdown stops before the popup is placed.
+        Game_Pause();
+        No_Hint_Layout();
+    }
+}
+
+void level_layer::Show_isHint() {
+    Hint_Label->setString(text_of("%d", HINTS));
+    // The lowest unfound item, which is always one the touch road can find: 6 to 10 come only after
+    // 1 to 5, whose finds have opened their slots.
+    for (int i = 1; i <= Item_Count; ++i) {
+        if (Hint_Object_Mark[i] == Not_Found_Mark) {
+            Hint_Particle->setPosition(Real_Object[i]->position());
+            return;
+        }
+    }
+    engine::log("no hint");
+}
+
+void level_layer::Close_Button_Step() {
+    tap(*this, Close_Button);
+    Play_Sound(Button_Sound);
+    // The hints the video button granted reach the store here.
+    save_hints();
+    isGamePause = false;
+    set_hud_items_enabled(*this, true);
+    Close_Park_Layout();
+    schedule_countdown(*this);
+}
+
+void level_layer::Video_Button_Step() {
+    tap(*this, Video_Button);
+    engine::ads().hideBanner(Banner_Position);
+    // Not stored: the close of the popup or the next spent hint stores it. The label follows next frame.
+    HINTS += 1;
+}
+
+void level_layer::No_Hint_Layout() {
+    run_layout(*this, No_Hint_Layout_Steps);
+}
+
+void level_layer::Close_Park_Layout() {
+    run_layout(*this, Close_Park_Layout_Steps);
+}

@@ -1,0 +1,62 @@
+// The four ways out of a level: home, restart, next and the level menu. Each runs the press animation,
+// the click, its resets and then replaces the scene at once, with no transition.
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Menu.hpp"
+#include "engine/core/Sprite.hpp"
+#include "game/level/level_scenes.hpp"
+#include "game/level/play/play_support.hpp"
+#include "game/menus/home.hpp"
+#include "game/menus/level_screen.hpp"
+#include "game/menus/scene_frame.hpp"
+#include "game/state/game_state.hpp"
+
+using namespace level_play;
+
+namespace {
+
+// The director swaps scenes only after the timers of the frame have run, so a scene that is left would
+// still get one more tick, and a completion or time-out falling due in it would unlock a level or reset
+// a score for a visit the player has already ended. Its timers go now, and any further touch before the
+// swap meets a paused scene.
+void leave_for(level_layer& layer, engine::Scene* next) {
+    layer.unscheduleAll();
+    layer.isGamePause = true;
+    set_hud_items_enabled(layer, false);
+    engine::director().replaceScene(next);
+}
+
+} // namespace
+
+void level_layer::Home_Button_Step() {
+    tap(*this, Home_Button);
+    Play_Sound(Button_Sound);
+    // The level's score is kept: the next visit of the level goes on from it.
+    counter = 0;
+    leave_for(*this, home::createScene());
+}
+
+void level_layer::Restart_Button_Step() {
+    tap(*this, Restart_Button);
+    Play_Sound(Button_Sound);
+    level_score(*this) = 0;
+    counter = 0;
+    leave_for(*this, create_level_scene(Level_Number));
+}
+
+void level_layer::Next_Level_Button_Step() {
+    tap(*this, Next_Level_Button);
+    Play_Sound(Button_Sound);
+    level_score(*this) = 0;
+    counter = 0;
+    // The unlock state is not consulted: next opens the following level even while level select locks it.
+    leave_for(*this, create_level_scene(row_of(*this).Next_Level_Number));
+}
+
+void level_layer::level_button_Click() {
+    tap(*this, Level_Item);
+    Play_Sound(Button_Sound);
+    level_score(*this) = 0;
+    counter = 0;
+    leave_for(*this, level_screen::createScene());
+}

@@ -1,0 +1,60 @@
+// The end of a completed level: play stops, the board becomes the completion panel and, in the levels of
+// the unlock chain, the next level opens.
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/services/KeyValueStore.hpp"
+#include "game/level/play/play_support.hpp"
+#include "game/state/game_state.hpp"
+
+#include <array>
+
+using namespace level_play;
+
+namespace {
+
+constexpr std::array<Layout_Step, 6> Complete_Layout_Steps{{
+    texture(&level_layer::Pause_Panel, "lavel_complete_panal.png"),
+    move_to(&level_layer::Pause_Panel, {510.0f, 383.0f}),
+    move_to(&level_layer::Next_Level_Button, {512.0f, 418.0f}),
+    move_to(&level_layer::Restart_Button, {512.0f, 317.0f}),
+    show(&level_layer::Panel_Back),
+    move_to(&level_layer::Home_Button, {512.0f, 226.0f}),
+}};
+
+// Advances the chain only from its current end, so a level completed out of order, or again, writes
+// nothing. Each global takes the value read back after the flush, not the value just written.
+void run_unlock_step(const level_content& row) {
+    if (Current_Level_Int != row.Unlock_Test_Value) {
+        return;
+    }
+    engine::KeyValueStore& store = engine::store();
+    Level = row.Unlock_New_Level;
+    store.setInt(game_keys::Get_Level, Level);
+    store.flush();
+    Level = store.getInt(game_keys::Get_Level);
+    engine::log("%d", Level);
+
+    Current_Level_Int = row.Unlock_New_Current_Level_Int;
+    store.setInt(game_keys::Get_Current_Level, Current_Level_Int);
+    store.flush();
+    Current_Level_Int = store.getInt(game_keys::Get_Current_Level);
+    engine::log("Current_Level_Int==================%d", Current_Level_Int);
+}
+
+} // namespace
+
+void level_layer::level_Complete(float) {
+    set_hud_items_enabled(*this, false);
+    isGamePause = true;
+    Complete_Layout();
+    cancel_countdown(*this);
+    const level_content& row = row_of(*this);
+    if (row.Has_Unlock_Step) {
+        run_unlock_step(row);
+    }
+}
+
+void level_layer::Complete_Layout() {
+    run_layout(*this, Complete_Layout_Steps);
+}

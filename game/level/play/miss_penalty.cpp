@@ -1,0 +1,81 @@
+// A searched touch that found nothing: the penalty outside the mascot box and the game over by score.
+
+#include "engine/core/Label.hpp"
+#include "engine/core/Touch.hpp"
+#include "game/level/play/play_support.hpp"
+#include "game/menus/scene_frame.hpp"
+
+#include <array>
+
+using namespace level_play;
+
+namespace {
+
+// Raw touch points, all four bounds strict. They do not follow the ratios: on a frame of 1024 x 768
+// points the box surrounds the mascot's resting place, on other frames it stays where it is.
+constexpr float Mascot_Box_Min_X = 893.0f;
+constexpr float Mascot_Box_Max_X = 987.0f;
+constexpr float Mascot_Box_Min_Y = 563.0f;
+constexpr float Mascot_Box_Max_Y = 657.0f;
+
+constexpr const char* Miss_Popup_Text = "-5";
+constexpr const char* Miss_Popup_Font = "fonts/Marker Felt.ttf";
+constexpr float Miss_Popup_Size = 30.0f;
+// Below the panel board and its buttons (z 20).
+constexpr int Miss_Popup_Z = 10;
+constexpr const char* Miss_Sound = "worng_click.mp3";
+constexpr int Miss_Points = 5;
+// The game ends once the score is below this, that is at -15 or lower.
+constexpr int Lowest_Score = -14;
+constexpr const char* Game_Over_Score_Text = "00";
+
+constexpr std::array<Layout_Step, 6> Game_Over_Layout_Steps{{
+    texture(&level_layer::Pause_Panel, "game_over_screen.png"),
+    show(&level_layer::Game_Over_Text),
+    move_to(&level_layer::Pause_Panel, {510.0f, 383.0f}),
+    move_to(&level_layer::Restart_Button, {512.0f, 430.0f}),
+    show(&level_layer::Panel_Back),
+    move_to(&level_layer::Home_Button, {512.0f, 313.0f}),
+}};
+
+bool in_mascot_box(engine::Vec2 p) {
+    return p.x > Mascot_Box_Min_X && p.x < Mascot_Box_Max_X && p.y > Mascot_Box_Min_Y &&
+           p.y < Mascot_Box_Max_Y;
+}
+
+} // namespace
+
+void level_layer::Show_isNagative_Score(const engine::Touch& touch) {
+    const engine::Vec2 p = touch.location;
+    int& score = level_score(*this);
+    if (!in_mascot_box(p)) {
+        engine::Label* popup =
+            engine::Label::createWithTTF(Miss_Popup_Text, Miss_Popup_Font, Miss_Popup_Size);
+        Nagative_Score_Label = popup;
+        popup->setColor(engine::colors::red);
+        popup->setPosition(p);
+        addChild(popup, Miss_Popup_Z);
+        rise_and_vanish(*this, popup, p);
+
+        score -= Miss_Points;
+        Play_Sound(Miss_Sound);
+    }
+    // Also inside the box: the label and the game-over test see the score as it is.
+    Score_Label->setString(text_of("%02d", score));
+    if (score < Lowest_Score) {
+        Score_Game_Over();
+    }
+}
+
+void level_layer::Score_Game_Over() {
+    isGamePause = true;
+    set_hud_items_enabled(*this, false);
+    Score_Label->setString(Game_Over_Score_Text);
+    Game_Over_Layout();
+    cancel_countdown(*this);
+    level_score(*this) = 0;
+}
+
+void level_layer::Game_Over_Layout() {
+    run_layout(*this, Game_Over_Layout_Steps);
+}

@@ -1,0 +1,57 @@
+// The score step of a find and the trigger of the completion at the tenth find.
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Label.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Touch.hpp"
+#include "engine/services/KeyValueStore.hpp"
+#include "game/level/play/play_support.hpp"
+#include "game/state/game_state.hpp"
+
+using namespace level_play;
+
+namespace {
+
+constexpr const char* Find_Popup_Text = "+10";
+constexpr const char* Find_Popup_Font = "fonts/Dreamwalker.otf";
+constexpr float Find_Popup_Size = 30.0f;
+// Above the panels and popups (z 20), below the game-over caption (z 30).
+constexpr int Find_Popup_Z = 25;
+
+constexpr int Find_Points = 10;
+constexpr int Finds_Per_Level = 10;
+// The same for every level; nothing in the game decides on it.
+constexpr int Level_No_Value = 2;
+constexpr const char* Level_Complete_Key = "level_Complete";
+constexpr double Level_Complete_Delay = 2.5;
+
+} // namespace
+
+void level_layer::Show_isScore(const engine::Touch& touch) {
+    const engine::Vec2 p = touch.location;
+    engine::Label* popup = engine::Label::createWithTTF(Find_Popup_Text, Find_Popup_Font, Find_Popup_Size);
+    Score_Popup_Label = popup;
+    popup->setPosition(p);
+    popup->setColor(engine::colors::yellow);
+    addChild(popup, Find_Popup_Z);
+    rise_and_vanish(*this, popup, p);
+
+    Score_Label->setVisible(true);
+    int& score = level_score(*this);
+    score += Find_Points;
+    counter += 1;
+    // Every level logs this text, which names level 1; the value is the level's own score.
+    engine::log("Is_level1_Score=%d", score);
+    Score_Label->setString(text_of("%02d", score));
+
+    if (counter == Finds_Per_Level) {
+        counter = 0;
+        engine::KeyValueStore& store = engine::store();
+        // No flush here: the next flush of the store carries it.
+        store.setInt(game_keys::GET_LEVEL_NO, Level_No_Value);
+        Get_Level_No = store.getInt(game_keys::GET_LEVEL_NO);
+        engine::log("GET_LEVEL_NO 111 ::::::: ===%d", Get_Level_No);
+        scheduleOnce(
+            Level_Complete_Key, [this](float dt) { level_Complete(dt); }, Level_Complete_Delay);
+    }
+}

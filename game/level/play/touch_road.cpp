@@ -1,0 +1,134 @@
+// What a touch on the level's picture does: the touch filter, the item hits with their find sequences,
+// the miss, then the panel and popup buttons.
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Sprite.hpp"
+#include "engine/core/Touch.hpp"
+#include "engine/services/AudioEngine.hpp"
+#include "game/level/play/play_support.hpp"
+#include "game/menus/scene_frame.hpp"
+#include "game/state/game_state.hpp"
+
+#include <array>
+
+using namespace level_play;
+
+namespace {
+
+// The filter compares (y / 1024) * 1024 with (x / 768) * Touch_Filter_Limit, in single precision.
+constexpr float Touch_Filter_Y_Unit = 1024.0f;
+constexpr float Touch_Filter_X_Unit = 768.0f;
+
+constexpr const char* Right_Sound = "Right.mp3";
+constexpr const char* Press_Sound = "Button_press.mp3";
+
+// The two sound steps of a find: "Right.mp3" first, and, after the score, every effect stopped and
+// "Button_press.mp3" played. Which items have which step is fixed, not a rule.
+struct Find_Sound {
+    bool right;
+    bool press;
+};
+constexpr std::array<Find_Sound, Item_Count + 1> Find_Sounds{{
+    {false, false}, // unused
+    {true, false},  // 1
+    {true, true},   // 2
+    {true, true},   // 3
+    {true, true},   // 4
+    {true, false},  // 5
+    {true, true},   // 6
+    {false, true},  // 7
+    {false, false}, // 8
+    {false, true},  // 9
+    {false, true},  // 10
+}};
+
+// The buttons in test order; the first whose box holds the touch runs its step.
+struct Panel_Button {
+    engine::Sprite* level_layer::*button;
+    void (level_layer::*step)();
+};
+constexpr std::array<Panel_Button, 6> Panel_Buttons{{
+    {&level_layer::Home_Button, &level_layer::Home_Button_Step},
+    {&level_layer::Restart_Button, &level_layer::Restart_Button_Step},
+    {&level_layer::Next_Level_Button, &level_layer::Next_Level_Button_Step},
+    {&level_layer::Resume_Button, &level_layer::Resume_Button_Step},
+    {&level_layer::Close_Button, &level_layer::Close_Button_Step},
+    {&level_layer::Video_Button, &level_layer::Video_Button_Step},
+}};
+
+bool passes_touch_filter(engine::Vec2 p, float limit) {
+    const float a = (p.y / Touch_Filter_Y_Unit) * Touch_Filter_Y_Unit;
+    const float b = (p.x / Touch_Filter_X_Unit) * limit;
+    return a > b;
+}
+
+// Hit areas ignore visibility and z-order: what is drawn over an item does not shield it.
+bool holds(const engine::Sprite* sprite, engine::Vec2 p) {
+    return sprite != nullptr && sprite->boundingBox().containsPoint(p);
+}
+
+} // namespace
+
+bool level_layer::onTouchBegan(const engine::Touch& touch) {
+    const engine::Vec2 p = touch.location;
+    if (!isGamePause) {
+        if (!passes_touch_filter(p, row_of(*this).Touch_Filter_Limit)) {
+            return false;
+        }
+        const auto hit = [&](int i) { return Is_Real_Object_Found[i] == 0 && holds(Real_Object[i], p); };
+        const auto find = [&](int i) {
+            if (Find_Sounds[i].right) {
+                Play_Sound(Right_Sound);
+            }
+            Real_Object_Touch.fill(0);
+            Real_Object_Touch[i] = 1;
+            Is_Real_Object_Found[i] = 1;
+            if (i <= Slot_Count) {
+                Object_Name[i]->setVisible(false);
+                Object_Name[i + Slot_Count]->setVisible(true);
+            }
+            Park_Hint_Particle();
+            Set_All_Real_Object_Touch_Action();
+            Show_isScore(touch);
+            if (Find_Sounds[i].press && MUSIC == 1) {
+                engine::audio().stopAllEffects();
+                engine::audio().playEffect(Press_Sound);
+            }
+        };
+        // Items 1 to 5 are a chain: only the first hit is found. Items 6 to 10 are tested each on its own,
+        // once their slot has moved on, also by a find earlier in this same touch.
+        for (int i = 1; i <= Slot_Count; ++i) {
+            if (hit(i)) {
+                find(i);
+                break;
+            }
+        }
+        for (int i = Slot_Count + 1; i <= Item_Count; ++i) {
+            if (Next_Object_Enable[i - Slot_Count] && hit(i)) {
+                find(i);
+            }
+        }
+        if (isRightTouch == 0) {
+            Show_isNagative_Score(touch);
+        } else {
+            isRightTouch = 0;
+        }
+    }
+    // Paused or not, and after a miss that has just laid out the game-over panel under this same touch.
+    for (const Panel_Button& b : Panel_Buttons) {
+        if (holds(this->*b.button, p)) {
+            (this->*b.step)();
+            break;
+        }
+    }
+    return true;
+}
+
+void level_layer::onTouchMoved(const engine::Touch& touch) {
+    // The words of the format are historical: the values are raw points, not multiplied by the ratios.
+    engine::log("Toched Ended...:Point(SCALE_RATIO_X*%3.0f,SCALE_RATIO_Y*%3.0f)",
+                static_cast<double>(touch.location.x), static_cast<double>(touch.location.y));
+}
+
+void level_layer::onTouchEnded(const engine::Touch&) {}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/backends/desktop/FileKeyValueStore.hpp"
+#include "engine/backends/desktop/LoggingAdService.hpp"
+#include "engine/core/Application.hpp"
+#include "engine/services/AudioEngine.hpp"
+#include "engine/services/LogSink.hpp"
+#include "shell/CommandLine.hpp"
+
+#include <filesystem>
+#include <memory>
+
+namespace shell {
+
+// The function standing in for the Android entry (launch_entry in the game; a test app in tests).
+using LaunchEntry = void (*)(void* env, void* thiz);
+
+// What both runners are started with.
+struct ShellContext {
+    LaunchEntry entry = nullptr;
+    std::filesystem::path resourceFolder;
+    engine::LogSink* log = nullptr;
+};
+
+// The platform services that exist before the game's entry runs: the store, the ad facade, the audio.
+// (The resource provider needs the SDL renderer, so it comes with the window or surface.)
+struct ShellServices {
+    ShellServices(const ShellOptions& options, const ShellContext& context);
+
+    engine::desktop::FileKeyValueStore store;
+    engine::desktop::LoggingAdService ads;
+    std::unique_ptr<engine::AudioEngine> audio;
+};
+
+// The launch up to the drawing surface: calls the entry with two null pointers (nothing of Android's
+// exists here), asks the application it made for the drawing-surface attributes and hands them to SDL.
+// Returns the application, or null (said on the log) when the entry made none.
+[[nodiscard]] engine::Application* enterGame(const ShellContext& context);
+
+// Hands the surface attributes to SDL's GL attributes; only a surface made after this gets them.
+void applySurfaceAttributes(const engine::SurfaceAttributes& attributes, engine::LogSink& log);
+
+// While alive, log lines written before the engine exists reach this sink.
+class EarlyLogScope {
+public:
+    explicit EarlyLogScope(engine::LogSink& log);
+    ~EarlyLogScope();
+    EarlyLogScope(const EarlyLogScope&) = delete;
+    EarlyLogScope& operator=(const EarlyLogScope&) = delete;
+};
+
+inline constexpr int kExitFailure = 1;
+
+} // namespace shell

@@ -1,0 +1,187 @@
+#include "shell/Script.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <variant>
+
+namespace shell {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+enum class Arguments { None, Seconds, Point, File };
+
+struct CommandForm {
+    std::string_view word;
+    Kind kind;
+    Arguments arguments;
+};
+
+constexpr std::array<CommandForm, 10> kCommands{{
+    {"wait", Kind::Wait, Arguments::Seconds},
+    {"tap", Kind::Tap, Arguments::Point},
+    {"down", Kind::Down, Arguments::Point},
+    {"move", Kind::Move, Arguments::Point},
+    {"up", Kind::Up, Arguments::Point},
+    {"background", Kind::Background, Arguments::None},
+    {"foreground", Kind::Foreground, Arguments::None},
+    {"screenshot", Kind::Screenshot, Arguments::File},
+    {"dump", Kind::Dump, Arguments::File},
+    {"quit", Kind::Quit, Arguments::None},
+}};
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string_view trim(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::string_view withoutComment(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '#' && (i == 0 || isBlank(line[i - 1]))) {
+            return line.substr(0, i);
+        }
+    }
+    return line;
+}
+
+std::vector<std::string_view> words(std::string_view text) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && isBlank(text[i])) {
+            ++i;
+        }
+        const std::size_t start = i;
+        while (i < text.size() && !isBlank(text[i])) {
+            ++i;
+        }
+        if (i > start) {
+            out.push_back(text.substr(start, i - start));
+        }
+    }
+    return out;
+}
+
+std::optional<double> parseNumber(std::string_view text) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+const CommandForm* findCommand(std::string_view word) {
+    for (const CommandForm& form : kCommands) {
+        if (form.word == word) {
+            return &form;
+        }
+    }
+    return nullptr;
+}
+
+// The command of one non-empty line, or the reason it is bad.
+std::variant<ScriptCommand, std::string> parseLine(std::string_view content, int lineNumber) {
+    const std::vector<std::string_view> parts = words(content);
+    const CommandForm* form = findCommand(parts.front());
+    if (form == nullptr) {
+        return "unknown command '" + std::string(parts.front()) +
+               "' (expected wait, tap, down, move, up, background, foreground, screenshot, dump or quit)";
+    }
+    const std::string word(form->word);
+    ScriptCommand command;
+    command.kind = form->kind;
+    command.line = lineNumber;
+    switch (form->arguments) {
+    case Arguments::None:
+        if (parts.size() != 1) {
+            return "'" + word + "' takes no arguments";
+        }
+        break;
+    case Arguments::Seconds: {
+        if (parts.size() != 2) {
+            return "'wait' needs one number of seconds, as in: wait 1.5";
+        }
+        const auto seconds = parseNumber(parts[1]);
+        if (!seconds || *seconds < 0.0 || *seconds > kMaxWaitSeconds) {
+            return "bad number of seconds '" + std::string(parts[1]) + "' (want 0 to 86400)";
+        }
+        command.frames = std::lround(*seconds * kFramesPerSecond);
+        break;
+    }
+    case Arguments::Point: {
+        if (parts.size() != 3) {
+            return "'" + word + "' needs two numbers X Y, as in: " + word + " 512 384";
+        }
+        const auto x = parseNumber(parts[1]);
+        const auto y = parseNumber(parts[2]);
+        // Beyond float range a point would turn into infinity on its way to the engine.
+        const auto fitsFloat = [](double v) { return std::abs(v) <= std::numeric_limits<float>::max(); };
+        if (!x || !y || !fitsFloat(*x) || !fitsFloat(*y)) {
+            return "bad point '" + std::string(parts[1]) + " " + std::string(parts[2]) +
+                   "' (want two numbers)";
+        }
+        command.point = {static_cast<float>(*x), static_cast<float>(*y)};
+        break;
+    }
+    case Arguments::File: {
+        const std::string_view rest = trim(content.substr(parts.front().size()));
+        if (rest.empty()) {
+            return "'" + word + "' needs a file name";
+        }
+        command.file = std::string(rest);
+        break;
+    }
+    }
+    return command;
+}
+
+} // namespace
+
+ParsedScript parseScript(std::string_view text) {
+    ParsedScript script;
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t newline = text.find('\n', start);
+        const std::size_t end = newline == std::string_view::npos ? text.size() : newline;
+        const std::string_view raw = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (raw.find('\0') != std::string_view::npos) {
+            script.errors.push_back({lineNumber, "the line holds a NUL byte"});
+            continue;
+        }
+        const std::string_view content = trim(withoutComment(raw));
+        if (content.empty()) {
+            continue;
+        }
+        auto parsed = parseLine(content, lineNumber);
+        if (auto* command = std::get_if<ScriptCommand>(&parsed)) {
+            script.commands.push_back(std::move(*command));
+        } else {
+            script.errors.push_back({lineNumber, std::get<std::string>(std::move(parsed))});
+        }
+    }
+    return script;
+}
+
+std::string formatScriptError(std::string_view scriptName, const ScriptError& error) {
+    return std::string(scriptName) + ":" + std::to_string(error.line) + ": " + error.message;
+}
+
+} // namespace shell

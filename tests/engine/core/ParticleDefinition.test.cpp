@@ -1,0 +1,209 @@
+#include "engine/core/ParticleDefinition.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using engine::parseParticleDefinition;
+using engine::ParticleDefinition;
+
+struct GoodCase {
+    const char* name;
+    std::string text;
+    std::function<void(ParticleDefinition&)> expectedChanges;
+};
+
+// Failures name the case rather than dump its bytes.
+void PrintTo(const GoodCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ParticleDefinitionGood : public ::testing::TestWithParam<GoodCase> {};
+
+TEST_P(ParticleDefinitionGood, ReadsTheValuesOverTheDefaults) {
+    const GoodCase& c = GetParam();
+    ParticleDefinition expected;
+    c.expectedChanges(expected);
+
+    const engine::ParticleParseResult result = parseParticleDefinition(c.text);
+
+    ASSERT_TRUE(result.definition.has_value()) << result.error;
+    EXPECT_EQ(result.error, "");
+    EXPECT_EQ(*result.definition, expected);
+}
+
+const std::string kEveryKey = R"(# Every key once.
+duration = 2.5
+max_particles = 2000
+emission_rate = 40
+life = 1.5
+life_var = 0.25
+angle = -45
+angle_var = 10
+speed = 120
+speed_var = 5
+gravity = 0 -98.5
+source_var = 20 4
+start_size = 32
+start_size_var = 2
+end_size = 0
+end_size_var = 1
+start_color = 255 128 0 255
+start_color_var = 0 0 0 10
+end_color = 10 20 30 0
+end_color_var = 1 2 3 4
+spin = -90
+spin_var = 15
+texture = fire.png
+additive = 1
+seed = 4294967295
+)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Parser, ParticleDefinitionGood,
+    ::testing::Values(
+        GoodCase{"EmptyText", "", [](ParticleDefinition&) {}},
+        GoodCase{"OnlyCommentsAndBlankLines", "# nothing\n\n   \t\n# more\n", [](ParticleDefinition&) {}},
+        GoodCase{"EveryKey", kEveryKey,
+                 [](ParticleDefinition& d) {
+                     d.duration = 2.5;
+                     d.maxParticles = 2000;
+                     d.emissionRate = 40;
+                     d.life = 1.5;
+                     d.lifeVar = 0.25;
+                     d.angle = -45;
+                     d.angleVar = 10;
+                     d.speed = 120;
+                     d.speedVar = 5;
+                     d.gravity = {0, -98.5f};
+                     d.sourceVar = {20, 4};
+                     d.startSize = 32;
+                     d.startSizeVar = 2;
+                     d.endSize = 0;
+                     d.endSizeVar = 1;
+                     d.startColor = {255, 128, 0, 255};
+                     d.startColorVar = {0, 0, 0, 10};
+                     d.endColor = {10, 20, 30, 0};
+                     d.endColorVar = {1, 2, 3, 4};
+                     d.spin = -90;
+                     d.spinVar = 15;
+                     d.texture = "fire.png";
+                     d.additive = true;
+                     d.seed = 4294967295u;
+                 }},
+        GoodCase{"WindowsLineEndsSpacesAndTrailingComments",
+                 "\xEF\xBB\xBF  life=3 \r\nspeed\t=\t+7.5   # faster\r\n",
+                 [](ParticleDefinition& d) {
+                     d.life = 3;
+                     d.speed = 7.5;
+                 }},
+        GoodCase{"ForeverAndTheSmallestPool", "duration = -1\nmax_particles = 1\nseed = 0",
+                 [](ParticleDefinition& d) {
+                     d.maxParticles = 1;
+                     d.seed = 0;
+                 }},
+        GoodCase{"EmptyTextureMeansTheSoftDot", "texture =", [](ParticleDefinition& d) { d.texture = ""; }},
+        GoodCase{"CommentBytesAreNotRead", "# \xff\xfe\x01 not text\nlife = 2",
+                 [](ParticleDefinition& d) { d.life = 2; }}),
+    [](const ::testing::TestParamInfo<GoodCase>& param) { return std::string(param.param.name); });
+
+struct BadCase {
+    const char* name;
+    std::string text;
+    std::string error;
+};
+
+// Failures name the case rather than dump its bytes.
+void PrintTo(const BadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ParticleDefinitionBad : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(ParticleDefinitionBad, IsRejectedWithTheLineAndWhatIsWrong) {
+    const BadCase& c = GetParam();
+
+    const engine::ParticleParseResult result = parseParticleDefinition(c.text);
+
+    EXPECT_FALSE(result.definition.has_value());
+    EXPECT_EQ(result.error, c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parser, ParticleDefinitionBad,
+    ::testing::Values(
+        BadCase{"UnknownKey", "life = 1\ncolour = 1 2 3 4\n", "line 2: unknown key 'colour'"},
+        BadCase{"BadNumber", "speed = fast", "line 1: speed: expected a number, got 'fast'"},
+        BadCase{"NumberWithTrailingText", "speed = 12px", "line 1: speed: expected a number, got '12px'"},
+        BadCase{"TwoNumbersForOne", "speed = 1 2", "line 1: speed: expected a number, got '1 2'"},
+        BadCase{"NotANumber", "speed = nan", "line 1: speed: expected a number, got 'nan'"},
+        BadCase{"Infinite", "speed = inf", "line 1: speed: expected a number, got 'inf'"},
+        BadCase{"HugeNumber", "speed = 1e30",
+                "line 1: speed: '1e30' is out of range (at most 1000000 either way)"},
+        BadCase{"TooFewParticles", "max_particles = 0",
+                "line 1: max_particles: expected a whole number within 1..2000, got '0'"},
+        BadCase{"TooManyParticles", "\n\nmax_particles = 2001",
+                "line 3: max_particles: expected a whole number within 1..2000, got '2001'"},
+        BadCase{"FractionalParticles", "max_particles = 2.5",
+                "line 1: max_particles: expected a whole number within 1..2000, got '2.5'"},
+        BadCase{"NegativeDurationOtherThanForever", "duration = -2",
+                "line 1: duration: must be -1 (forever) or at least 0, got '-2'"},
+        BadCase{"ZeroLife", "life = 0", "line 1: life: must be more than 0, got '0'"},
+        BadCase{"NegativeVariance", "speed_var = -1", "line 1: speed_var: must not be negative, got '-1'"},
+        BadCase{"NegativeSourceArea", "source_var = 5 -5",
+                "line 1: source_var: must not be negative, got '5 -5'"},
+        BadCase{"GravityWithOneNumber", "gravity = 10",
+                "line 1: gravity: expected two numbers 'x y', got '10'"},
+        BadCase{"ColourOfThreeChannels", "start_color = 1 2 3",
+                "line 1: start_color: expected a colour 'r g b a', got '1 2 3'"},
+        BadCase{"ColourChannelTooBig", "end_color = 0 0 256 0",
+                "line 1: end_color: colour channel '256' is not within 0..255"},
+        BadCase{"AdditiveNotAFlag", "additive = yes", "line 1: additive: expected 0 or 1, got 'yes'"},
+        BadCase{"SeedTooBig", "seed = 4294967296",
+                "line 1: seed: expected a whole number within 0..4294967295, got '4294967296'"},
+        BadCase{"TextureWithAControlByte", std::string("texture = a\x01.png"),
+                "line 1: texture: the file name 'a\\x01.png' holds control characters"},
+        BadCase{"KeyGivenTwice", "life = 1\nlife = 2", "line 2: key 'life' is given twice"},
+        BadCase{"LineWithoutEquals", "life 1", "line 1: expected 'key = value', got 'life 1'"},
+        BadCase{"GarbageBytes", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+                "line 1: expected 'key = value', got '\\x89PNG'"},
+        BadCase{"GarbageKey", std::string("\xff\xfe=\x00", 4), "line 1: unknown key '\\xff\\xfe'"}),
+    [](const ::testing::TestParamInfo<BadCase>& param) { return std::string(param.param.name); });
+
+TEST(ParticleDefinitionParser, NeverThrowsWhateverTheBytes) {
+    // A fixed sequence of pseudo-random texts, biased towards the bytes the format cares about.
+    constexpr std::string_view kAlphabet = "=#\n\r \t-+.0123456789eE_abcdefghijklmnopqrstuvwxyz\xff\x80";
+    std::uint32_t state = 12345;
+    const auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    for (int sample = 0; sample < 2000; ++sample) {
+        std::string text;
+        const std::uint32_t length = next() % 80;
+        for (std::uint32_t i = 0; i < length; ++i) {
+            const std::uint32_t pick = next();
+            text += (pick & 1u) != 0 ? kAlphabet[pick % kAlphabet.size()] : static_cast<char>(pick >> 4);
+        }
+        engine::ParticleParseResult result;
+        ASSERT_NO_THROW(result = parseParticleDefinition(text)) << sample;
+        EXPECT_NE(result.definition.has_value(), result.error.rfind("line ", 0) == 0) << sample;
+    }
+}
+
+TEST(ParticleDefinitionPlaceholder, IsAVisibleMagentaFountainThatRunsForever) {
+    const ParticleDefinition placeholder = engine::placeholderParticleDefinition();
+
+    EXPECT_EQ(placeholder.duration, -1.0);
+    EXPECT_EQ(placeholder.startColor, (engine::Color4B{255, 0, 255, 255}));
+    EXPECT_GT(placeholder.maxParticles, 0);
+    EXPECT_GT(placeholder.startSize, 0.0);
+    EXPECT_TRUE(placeholder.texture.empty());
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+#include "engine/core/ResourceCache.hpp"
+
+#include "engine/backends/headless/HeadlessServices.hpp"
+
+#include <algorithm>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::ImageRef;
+using engine::ResourceCache;
+using engine::headless::CapturingLog;
+using engine::headless::FakeResourceProvider;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// The fake's default picture is 100 x 100 at four bytes a pixel.
+constexpr std::size_t kPictureBytes = 100u * 100u * 4u;
+constexpr std::size_t kThreePictures = 3 * kPictureBytes;
+
+class ResourceCacheTest : public ::testing::Test {
+protected:
+    [[nodiscard]] long loads(const std::string& name) const {
+        return std::count(provider.loaded().begin(), provider.loaded().end(), name);
+    }
+
+    FakeResourceProvider provider;
+    CapturingLog log;
+    std::unique_ptr<ResourceCache> cache = std::make_unique<ResourceCache>(provider, log, kThreePictures);
+};
+
+TEST_F(ResourceCacheTest, MissingImageGivesThePlaceholderAndOneLineNamingItHoweverOftenAsked) {
+    provider.markMissing("level1bg.png");
+
+    const ImageRef first = cache->acquireImage("level1bg.png");
+    const ImageRef second = cache->acquireImage("level1bg.png");
+    cache->release(first);
+    cache->release(second);
+    // Even once its placeholder has been dropped and the file is tried again.
+    cache->trim();
+    const ImageRef third = cache->acquireImage("level1bg.png");
+
+    for (const ImageRef& ref : {first, second, third}) {
+        EXPECT_TRUE(ref.placeholder);
+        EXPECT_NE(ref.handle, 0u);
+        EXPECT_EQ(ref.width, engine::kPlaceholderSize);
+        EXPECT_EQ(ref.height, engine::kPlaceholderSize);
+    }
+    EXPECT_THAT(log.diagnostics(), ElementsAre("missing or unreadable image: level1bg.png"));
+    EXPECT_THAT(cache->failedNames(), ElementsAre("level1bg.png"));
+    EXPECT_THAT(log.lines(), IsEmpty());
+}
+
+TEST_F(ResourceCacheTest, MissingFontIsReportedOnceForAllItsTexts) {
+    provider.markMissing("fonts/arial.ttf");
+
+    const ImageRef score = cache->acquireText("fonts/arial.ttf", 30.0f, "00");
+    const ImageRef time = cache->acquireText("fonts/arial.ttf", 30.0f, "60");
+
+    EXPECT_TRUE(score.placeholder);
+    EXPECT_TRUE(time.placeholder);
+    EXPECT_EQ(score.width, engine::kPlaceholderSize);
+    EXPECT_THAT(log.diagnostics(), ElementsAre("missing or unreadable font: fonts/arial.ttf"));
+}
+
+TEST_F(ResourceCacheTest, PictureIsDecodedOnceAndSharedWhileShown) {
+    provider.setImageSize("hint.png", 80, 40);
+
+    const ImageRef a = cache->acquireImage("hint.png");
+    const ImageRef b = cache->acquireImage("hint.png");
+
+    EXPECT_EQ(a.handle, b.handle);
+    EXPECT_EQ(a.width, 80);
+    EXPECT_EQ(a.height, 40);
+    EXPECT_FALSE(a.placeholder);
+    EXPECT_EQ(loads("hint.png"), 1);
+    EXPECT_EQ(provider.liveTextures(), 1u);
+}
+
+TEST_F(ResourceCacheTest, TextIsKeyedByFontSizeAndText) {
+    const ImageRef a = cache->acquireText("fonts/arial.ttf", 30.0f, "10");
+    const ImageRef same = cache->acquireText("fonts/arial.ttf", 30.0f, "10");
+    const ImageRef otherText = cache->acquireText("fonts/arial.ttf", 30.0f, "100");
+    const ImageRef otherSize = cache->acquireText("fonts/arial.ttf", 31.0f, "10");
+    const ImageRef otherFont = cache->acquireText("fonts/other.ttf", 30.0f, "10");
+
+    EXPECT_EQ(a.handle, same.handle);
+    EXPECT_EQ(provider.textRenders(), 4u);
+    EXPECT_NE(a.handle, otherText.handle);
+    EXPECT_NE(a.handle, otherSize.handle);
+    EXPECT_NE(a.handle, otherFont.handle);
+}
+
+TEST_F(ResourceCacheTest, PictureNobodyShowsStaysCachedForTheNextVisit) {
+    cache->release(cache->acquireImage("home.png"));
+    const ImageRef again = cache->acquireImage("home.png");
+
+    EXPECT_EQ(loads("home.png"), 1);
+    EXPECT_NE(again.handle, 0u);
+}
+
+TEST_F(ResourceCacheTest, IdlePicturesStayUnderTheBudgetLeastRecentlyUsedGoingFirst) {
+    const std::vector<std::string> names{"a.png", "b.png", "c.png", "d.png", "e.png", "f.png"};
+    for (const std::string& name : names) {
+        cache->release(cache->acquireImage(name));
+        EXPECT_LE(cache->cachedBytes(), kThreePictures);
+    }
+    EXPECT_EQ(provider.liveTextures(), 3u);
+
+    // "d" was used least recently of those kept: using it again makes "e" the oldest.
+    cache->release(cache->acquireImage("d.png"));
+    cache->release(cache->acquireImage("g.png"));
+
+    for (const std::string kept : {"d.png", "f.png", "g.png"}) {
+        cache->release(cache->acquireImage(kept));
+        EXPECT_EQ(loads(kept), 1) << kept;
+    }
+    cache->release(cache->acquireImage("e.png"));
+    EXPECT_EQ(loads("e.png"), 2);
+}
+
+TEST_F(ResourceCacheTest, PicturesInUseAreNeverEvictedEvenOverTheBudget) {
+    std::vector<ImageRef> shown;
+    for (const std::string name : {"1.png", "2.png", "3.png", "4.png", "5.png"}) {
+        shown.push_back(cache->acquireImage(name));
+    }
+    EXPECT_EQ(provider.liveTextures(), 5u);
+    EXPECT_EQ(cache->cachedBytes(), 5 * kPictureBytes);
+
+    // Once given back, the oldest go until the rest fit.
+    for (const ImageRef& ref : shown) {
+        cache->release(ref);
+    }
+    EXPECT_EQ(cache->cachedBytes(), kThreePictures);
+    EXPECT_EQ(provider.liveTextures(), 3u);
+}
+
+TEST_F(ResourceCacheTest, MemoryStaysFlatAcrossManySceneChanges) {
+    for (int visit = 0; visit < 50; ++visit) {
+        std::vector<ImageRef> scene;
+        for (int picture = 0; picture < 4; ++picture) {
+            scene.push_back(
+                cache->acquireImage("scene" + std::to_string(visit) + "_" + std::to_string(picture)));
+        }
+        for (const ImageRef& ref : scene) {
+            cache->release(ref);
+        }
+        EXPECT_LE(cache->cachedBytes(), kThreePictures);
+        EXPECT_LE(provider.liveTextures(), 3u);
+    }
+}
+
+TEST_F(ResourceCacheTest, TrimDropsOnlyWhatNobodyShows) {
+    const ImageRef shown = cache->acquireImage("shown.png");
+    cache->release(cache->acquireImage("idle.png"));
+
+    cache->trim();
+
+    EXPECT_EQ(cache->entryCount(), 1u);
+    EXPECT_EQ(provider.liveTextures(), 1u);
+    EXPECT_EQ(cache->acquireImage("shown.png").handle, shown.handle);
+}
+
+TEST_F(ResourceCacheTest, ReleasingTwiceOrAStrangeReferenceChangesNothing) {
+    const ImageRef a = cache->acquireImage("a.png");
+    const ImageRef b = cache->acquireImage("a.png");
+    cache->release(a);
+    cache->release(ImageRef{});
+    cache->release(ImageRef{0, 0, 0, false, 12345});
+
+    cache->trim();
+    EXPECT_EQ(provider.liveTextures(), 1u);
+    cache->release(b);
+    cache->release(b);
+    cache->trim();
+    EXPECT_EQ(provider.liveTextures(), 0u);
+}
+
+TEST_F(ResourceCacheTest, DestroyingTheCacheFreesEveryPicture) {
+    [[maybe_unused]] const ImageRef shown = cache->acquireImage("shown.png");
+    cache->release(cache->acquireImage("idle.png"));
+    provider.markMissing("gone.png");
+    [[maybe_unused]] const ImageRef placeholder = cache->acquireImage("gone.png");
+
+    cache.reset();
+
+    EXPECT_EQ(provider.liveTextures(), 0u);
+}
+
+struct ParticleFileCase {
+    const char* name;
+    std::optional<std::string> content;
+    bool placeholder;
+    std::vector<std::string> diagnostics;
+};
+
+// Failures name the case rather than dump its bytes.
+void PrintTo(const ParticleFileCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ResourceCacheParticles : public ResourceCacheTest,
+                               public ::testing::WithParamInterface<ParticleFileCase> {};
+
+TEST_P(ResourceCacheParticles, DefinitionIsReadOnceAndABadOneIsReplacedAndReportedOnce) {
+    const ParticleFileCase& c = GetParam();
+    if (c.content) {
+        provider.setText("hint_particle.plist", *c.content);
+    }
+
+    const engine::ParticleDefinition first = cache->particleDefinition("hint_particle.plist");
+    const engine::ParticleDefinition& second = cache->particleDefinition("hint_particle.plist");
+
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first == engine::placeholderParticleDefinition(), c.placeholder);
+    EXPECT_EQ(loads("hint_particle.plist"), 1);
+    EXPECT_EQ(log.diagnostics(), c.diagnostics);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ResourceCacheParticles,
+    ::testing::Values(
+        ParticleFileCase{"Good", "max_particles = 30\nlife = 2\n", false, {}},
+        ParticleFileCase{
+            "Missing", std::nullopt, true, {"missing or unreadable particle file: hint_particle.plist"}},
+        ParticleFileCase{"Broken",
+                         "life = 1\n\nmax_particles = 5000\n",
+                         true,
+                         {"bad particle file hint_particle.plist: line 3: max_particles: expected a "
+                          "whole number within 1..2000, got '5000'"}}),
+    [](const ::testing::TestParamInfo<ParticleFileCase>& param) { return std::string(param.param.name); });
+
+} // namespace

@@ -1,0 +1,91 @@
+#include "engine/backends/headless/HeadlessDriver.hpp"
+
+#include "engine/core/Scene.hpp"
+#include "engine/core/Sprite.hpp"
+#include "engine/core/TouchListener.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::headless::HeadlessDriver;
+using ::testing::ElementsAre;
+
+struct AdvanceCase {
+    double seconds;
+    unsigned long long frames;
+};
+
+class HeadlessDriverAdvance : public ::testing::TestWithParam<AdvanceCase> {};
+
+TEST_P(HeadlessDriverAdvance, StepsWholeFramesOfASixtiethRoundedToTheNearest) {
+    HeadlessDriver driver;
+    driver.advance(GetParam().seconds);
+    EXPECT_EQ(driver.engine().director().frameCount(), GetParam().frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Driver, HeadlessDriverAdvance,
+                         ::testing::Values(AdvanceCase{1.0, 60}, AdvanceCase{0.2, 12}, AdvanceCase{2.5, 150},
+                                           AdvanceCase{0.991, 59}, AdvanceCase{0.0, 0},
+                                           AdvanceCase{-1.0, 0}));
+
+TEST(HeadlessDriver, TimersRunOnTheSteppedClock) {
+    HeadlessDriver driver;
+    engine::Scene* scene = engine::Scene::create();
+    int fired = 0;
+    scene->schedule(
+        "tick", [&fired](float) { ++fired; }, 1.0);
+    driver.engine().director().runWithScene(scene);
+
+    driver.advance(3.0);
+
+    EXPECT_EQ(fired, 3);
+    EXPECT_EQ(driver.scene(), scene);
+}
+
+TEST(HeadlessDriver, TapIsATouchDownAndUpAtOnePoint) {
+    HeadlessDriver driver;
+    engine::Scene* scene = engine::Scene::create();
+    std::vector<std::string> journal;
+    auto listener = engine::TouchListener::create();
+    listener->onTouchBegan = [&journal](const engine::Touch& t) {
+        journal.push_back("began " + std::to_string(t.id) + " " +
+                          std::to_string(static_cast<int>(t.location.x)));
+        return true;
+    };
+    listener->onTouchMoved = [&journal](const engine::Touch& t) {
+        journal.push_back("moved " + std::to_string(static_cast<int>(t.location.x)));
+    };
+    listener->onTouchEnded = [&journal](const engine::Touch& t) {
+        journal.push_back("ended " + std::to_string(static_cast<int>(t.location.x)));
+    };
+    driver.engine().director().eventDispatcher().addListenerWithSceneGraphPriority(std::move(listener),
+                                                                                   scene);
+    driver.engine().director().runWithScene(scene);
+
+    driver.tap({12, 34});
+    driver.touchDown({1, 1});
+    driver.touchMove({2, 2});
+    driver.touchUp({3, 3});
+
+    EXPECT_THAT(journal, ElementsAre("began 0 12", "ended 12", "began 0 1", "moved 2", "ended 3"));
+}
+
+TEST(HeadlessDriver, DrawsAreRecordedOnlyOnceTheRendererIsAttached) {
+    HeadlessDriver driver;
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::Sprite::create("a.png"));
+    driver.engine().director().runWithScene(scene);
+
+    driver.step();
+    EXPECT_TRUE(driver.renderer.draws().empty());
+
+    driver.engine().setRenderer(&driver.renderer);
+    driver.step();
+    EXPECT_EQ(driver.renderer.draws().size(), 1u);
+}
+
+} // namespace

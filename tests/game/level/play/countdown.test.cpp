@@ -1,0 +1,67 @@
+#include "engine/core/Label.hpp"
+#include "play_test_support.hpp"
+
+namespace {
+
+using namespace play_test;
+
+class Countdown : public LevelPlay {};
+
+TEST_F(Countdown, TheLastSecondEndsTheGameWithThePulsingTimeOutText) {
+    // Level 10 has the shortest time, 35 s.
+    level_layer& l = open_and_start(10);
+    EXPECT_EQ(l.Time_Label->string(), "00 : 00");
+    for (int i = 1; i <= 3; ++i) {
+        find(l, i);
+    }
+
+    driver.advance(1.0);
+    EXPECT_EQ(l.Time_Count, 34);
+    EXPECT_EQ(l.Time_Label->string(), "00   34");
+
+    driver.advance(34.0 - One_Frame);
+    EXPECT_EQ(l.Time_Count, 1);
+    EXPECT_EQ(l.Time_Label->string(), "00   01");
+    EXPECT_FALSE(l.isGamePause);
+
+    driver.step();
+    EXPECT_EQ(l.Time_Count, 0);
+    EXPECT_EQ(l.Time_Label->string(), "01:00");
+    EXPECT_TRUE(l.isGamePause);
+    EXPECT_FALSE(l.isScheduled("Show_time"));
+    EXPECT_FALSE(l.Hint_Item->isEnabled());
+    EXPECT_EQ(l.Pause_Panel->imageFile(), "game_over_screen.png");
+    EXPECT_EQ(l.Restart_Button->position(), placed(l, 512, 430));
+    EXPECT_TRUE(l.Game_Over_Text->isVisible());
+    EXPECT_EQ(Is_Level_10_Score, 0);
+    // The label keeps the score reached, and the finds stay counted.
+    EXPECT_EQ(l.Score_Label->string(), "30");
+    EXPECT_EQ(counter, 3);
+
+    // The pulse goes to the plain scales 1.1 and 1.2, without end.
+    driver.advance(1.1);
+    EXPECT_FLOAT_EQ(l.Time_Label->scaleX(), 1.1f);
+    driver.advance(0.01 + 1.2);
+    EXPECT_FLOAT_EQ(l.Time_Label->scaleY(), 1.2f);
+    EXPECT_EQ(l.Time_Label->numberOfRunningActions(), 1U);
+    EXPECT_EQ(l.Time_Label->string(), "01:00");
+}
+
+TEST_F(Countdown, ResumeGoesOnFromTheSecondsLeftAndTicksAFullSecondLater) {
+    const level_layer& l = open_and_start(1);
+    driver.advance(5.5);
+    ASSERT_EQ(l.Time_Count, 55);
+
+    pause(l);
+    driver.advance(3.0);
+    EXPECT_EQ(l.Time_Count, 55);
+
+    tap_node(l.Resume_Button);
+    driver.advance(1.0 - One_Frame);
+    EXPECT_EQ(l.Time_Count, 55) << "the half second before the pause does not count";
+    driver.step();
+    EXPECT_EQ(l.Time_Count, 54);
+    EXPECT_EQ(l.Time_Label->string(), "00   54");
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+#pragma once
+
+// Plays level scenes on a headless engine the way a player does: the game is launched, a level opened,
+// and every action is a real touch at a node's place, with the clock stepped at 1/60 s.
+
+#include "engine/backends/headless/HeadlessDriver.hpp"
+#include "engine/core/Layer.hpp"
+#include "engine/core/Menu.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/Sprite.hpp"
+#include "game/app/game_application.hpp"
+#include "game/level/content/level_content.hpp"
+#include "game/level/level_layer.hpp"
+#include "game/level/level_scenes.hpp"
+#include "game/state/game_state.hpp"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace play_test {
+
+using engine::headless::HeadlessDriver;
+
+// The start of play comes one second after the level scene starts running.
+inline constexpr double Start_Of_Play = 1.0;
+inline constexpr double Completion_Delay = 2.5;
+inline constexpr double One_Frame = HeadlessDriver::kFrame;
+
+// The centre of a node's box on the screen.
+inline engine::Vec2 centre_of(const engine::Node* node) {
+    const engine::Size size = node->contentSize();
+    return node->nodeToWorldTransform().apply({size.width / 2.0f, size.height / 2.0f});
+}
+
+inline engine::Rect screen_box(const engine::Node* node) {
+    return node->nodeToWorldTransform().boundsOf(node->contentSize());
+}
+
+// A design point of a level scene, as construction and the layouts place nodes.
+inline engine::Vec2 placed(const level_layer& l, float x, float y) {
+    return {x * l.SCALE_RATIO_X, y * l.SCALE_RATIO_Y};
+}
+
+class LevelPlay : public ::testing::Test {
+protected:
+    // A first run of the game, on the title screen.
+    void SetUp() override {
+        reset_game_state_for_new_process();
+        app.onLaunch();
+        driver.step();
+        forget_records();
+    }
+
+    void forget_records() {
+        driver.store.clearJournal();
+        driver.audio.clear();
+        driver.ads.clear();
+        driver.log.clear();
+    }
+
+    // Opens a level as level select does (at once) and lets the director put it on screen.
+    level_layer& open(int level) {
+        driver.engine().director().replaceScene(create_level_scene(level));
+        driver.step();
+        return *level_now();
+    }
+
+    level_layer& open_and_start(int level) {
+        level_layer& l = open(level);
+        driver.advance(Start_Of_Play);
+        return l;
+    }
+
+    // The running level scene, or null while another screen runs.
+    [[nodiscard]] level_layer* level_now() const {
+        return dynamic_cast<level_layer*>(driver.scene()->children().front());
+    }
+
+    [[nodiscard]] std::string screen_now() const {
+        return std::string(dynamic_cast<const engine::Layer*>(driver.scene()->children().front())->screenName());
+    }
+
+    // A point that finds item i and nothing else: inside its box, outside every other unfound item's box
+    // (but that of `sharing`, when given) and every HUD item, and clear of the touch filter.
+    [[nodiscard]] static std::optional<engine::Vec2> point_on_item(const level_layer& l, int i, int sharing = 0) {
+        const float limit = Level_Content_Table[l.Level_Number].Touch_Filter_Limit;
+        const engine::Rect box = l.Real_Object[i]->boundingBox();
+        constexpr int Steps = 12;
+        for (int gy = 1; gy < Steps; ++gy) {
+            for (int gx = 1; gx < Steps; ++gx) {
+                const engine::Vec2 p{box.minX + box.width() * static_cast<float>(gx) / Steps,
+                                     box.minY + box.height() * static_cast<float>(gy) / Steps};
+                if (usable(l, p, limit, i, sharing)) {
+                    return p;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Finds item i with one touch.
+    void find(const level_layer& l, int i) {
+        const std::optional<engine::Vec2> p = point_on_item(l, i);
+        ASSERT_TRUE(p.has_value()) << "no point finds item " << i << " of level " << l.Level_Number << " alone";
+        driver.tap(*p);
+    }
+
+    void find_all(const level_layer& l) {
+        for (int i = 1; i <= Item_Count; ++i) {
+            find(l, i);
+        }
+    }
+
+    void tap_node(const engine::Node* node) { driver.tap(centre_of(node)); }
+
+    void open_settings(const level_layer& l) {
+        if (!l.isSettingOpen) {
+            tap_node(l.Setting_Item);
+        }
+    }
+    void pause(const level_layer& l) {
+        open_settings(l);
+        tap_node(l.Pause_Item);
+    }
+    void tap_sound_item(const level_layer& l) {
+        open_settings(l);
+        tap_node(l.Sound_Item);
+    }
+    void tap_level_menu(const level_layer& l) {
+        open_settings(l);
+        tap_node(l.Level_Item);
+    }
+
+    [[nodiscard]] long lines_equal(const std::string& text) const {
+        const std::vector<std::string>& lines = driver.log.lines();
+        return std::count(lines.begin(), lines.end(), text);
+    }
+
+    HeadlessDriver driver;
+    game_application app;
+
+private:
+    static bool usable(const level_layer& l, engine::Vec2 p, float limit, int item, int sharing) {
+        if (p.y <= p.x / 768.0f * limit + 1.0f) {
+            return false;
+        }
+        for (int j = 1; j <= Item_Count; ++j) {
+            if (j != item && j != sharing && l.Is_Real_Object_Found[j] == 0 && l.Real_Object[j]->boundingBox().containsPoint(p)) {
+                return false;
+            }
+        }
+        for (const engine::MenuItemImage* hud :
+             {l.Setting_Item, l.Hint_Item, l.Level_Item, l.Pause_Item, l.Sound_Item}) {
+            if (screen_box(hud).containsPoint(p)) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+} // namespace play_test

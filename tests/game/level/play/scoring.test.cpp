@@ -1,0 +1,53 @@
+#include "engine/core/Label.hpp"
+#include "play_test_support.hpp"
+
+#include <gmock/gmock.h>
+#include <string>
+
+namespace {
+
+using namespace play_test;
+using ::testing::Contains;
+using ::testing::Not;
+
+class Scoring : public LevelPlay {};
+
+TEST_F(Scoring, TenFindsScoreAHundredAndBringTheCompletionPanelTwoAndAHalfSecondsLater) {
+    for (int level = 1; level <= Level_Count; ++level) {
+        SCOPED_TRACE(level);
+        forget_records();
+        level_layer& l = open_and_start(level);
+        int& score = *Level_Content_Table[level].Score_Global;
+
+        for (int i = 1; i <= Item_Count; ++i) {
+            find(l, i);
+            EXPECT_EQ(l.Is_Real_Object_Found[i], 1);
+            EXPECT_EQ(score, 10 * i);
+            EXPECT_EQ(l.Score_Label->string(), std::to_string(10 * i));
+            EXPECT_EQ(counter, i % Item_Count);
+        }
+        EXPECT_EQ(lines_equal("rightcount=10"), 1);
+        EXPECT_EQ(lines_equal("Is_level1_Score=100"), 1);
+        EXPECT_EQ(lines_equal("GET_LEVEL_NO 111 ::::::: ===2"), 1);
+        EXPECT_EQ(Get_Level_No, 2);
+        EXPECT_EQ(driver.store.getInt(game_keys::GET_LEVEL_NO), 2);
+        EXPECT_THAT(driver.store.journal(), Contains("setInt GET_LEVEL_NO 2"));
+        EXPECT_THAT(driver.store.journal(), Not(Contains("flush")));
+
+        driver.advance(Completion_Delay - One_Frame);
+        EXPECT_FALSE(l.isGamePause) << "play goes on until the completion";
+        EXPECT_EQ(l.Next_Level_Button->position(), placed(l, 1512, 403));
+        driver.step();
+        EXPECT_TRUE(l.isGamePause);
+        EXPECT_EQ(l.Pause_Panel->imageFile(), "lavel_complete_panal.png");
+        EXPECT_EQ(l.Pause_Panel->position(), placed(l, 510, 383));
+        EXPECT_EQ(l.Next_Level_Button->position(), placed(l, 512, 418));
+        EXPECT_EQ(l.Restart_Button->position(), placed(l, 512, 317));
+        EXPECT_EQ(l.Home_Button->position(), placed(l, 512, 226));
+        EXPECT_TRUE(l.Panel_Back->isVisible());
+        EXPECT_FALSE(l.Pause_Item->isEnabled());
+        EXPECT_FALSE(l.isScheduled("Show_time"));
+    }
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+#include "game/menus/scene_frame.hpp"
+
+#include "engine/backends/headless/HeadlessDriver.hpp"
+#include "engine/core/Node.hpp"
+#include "engine/core/Sprite.hpp"
+#include "engine/core/TouchListener.hpp"
+#include "game/menus/home.hpp"
+#include "game/menus/level_screen.hpp"
+#include "game/state/game_state.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using engine::headless::HeadlessDriver;
+
+// Names each case of a table after its `name` column.
+template <typename Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& param_info) {
+    return param_info.param.name;
+}
+
+template <typename Screen>
+Screen* run_screen(HeadlessDriver& driver) {
+    driver.engine().director().runWithScene(Screen::createScene());
+    return dynamic_cast<Screen*>(driver.scene()->children().front());
+}
+
+struct Frame_Case {
+    engine::Size visible;
+    float ratio_x;
+    float ratio_y;
+    engine::Vec2 mascot_start;
+    engine::Vec2 mascot_rest;
+};
+
+class SceneFrameRatios : public ::testing::TestWithParam<Frame_Case> {
+protected:
+    void SetUp() override { reset_game_state_for_new_process(); }
+};
+
+TEST_P(SceneFrameRatios, MascotStartsOffScreenPulsesAndSlidesInAfterTheTitleScreenDelay) {
+    const Frame_Case& c = GetParam();
+    HeadlessDriver driver{c.visible};
+    home* screen = run_screen<home>(driver);
+    ASSERT_NE(screen, nullptr);
+
+    EXPECT_EQ(screen->SCALE_RATIO_X, c.ratio_x);
+    EXPECT_EQ(screen->SCALE_RATIO_Y, c.ratio_y);
+    EXPECT_FLOAT_EQ(screen->Mascot->position().x, c.mascot_start.x);
+    EXPECT_FLOAT_EQ(screen->Mascot->position().y, c.mascot_start.y);
+
+    // The first pulse step runs while the mascot still waits beyond the right edge.
+    driver.advance(0.2);
+    EXPECT_FLOAT_EQ(screen->Mascot->scaleX(), times_ratio(1.2, c.ratio_x));
+    EXPECT_FLOAT_EQ(screen->Mascot->scaleY(), times_ratio(1.2, c.ratio_y));
+    driver.advance(2.2);
+    EXPECT_FLOAT_EQ(screen->Mascot->position().x, c.mascot_start.x);
+
+    driver.advance(1.0);
+    EXPECT_FLOAT_EQ(screen->Mascot->position().x, c.mascot_rest.x);
+    EXPECT_FLOAT_EQ(screen->Mascot->position().y, c.mascot_rest.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VisibleSizes, SceneFrameRatios,
+    ::testing::Values(Frame_Case{{2048, 1536}, 2.0f, 2.0f, {2200, 1206}, {1868, 1206}},
+                      Frame_Case{{1024, 600}, 1.0f, 0.78125f, {1100, 471.09375f}, {934, 471.09375f}}));
+
+struct failing_screen : engine::Layer {
+    bool init() override { return false; }
+};
+
+TEST(SceneFrameFactory, FailedBuildFreesTheScreenAndGivesAnEmptyScene) {
+    HeadlessDriver driver;
+    const std::size_t baseline = engine::Node::liveCount();
+
+    failing_screen* screen = create_screen<failing_screen>();
+    EXPECT_EQ(screen, nullptr);
+    EXPECT_EQ(engine::Node::liveCount(), baseline);
+
+    engine::Scene* scene = scene_with_layer(screen);
+    EXPECT_TRUE(scene->children().empty());
+    driver.engine().director().runWithScene(scene);
+    driver.step();
+    EXPECT_EQ(driver.scene(), scene);
+}
+
+// Which screen, where the touch begins.
+struct Claim_Case {
+    const char* name;
+    bool on_level_select;
+    engine::Vec2 point;
+};
+
+class ScreensClaimEveryTouch : public ::testing::TestWithParam<Claim_Case> {
+protected:
+    void SetUp() override { reset_game_state_for_new_process(); }
+    HeadlessDriver driver;
+};
+
+TEST_P(ScreensClaimEveryTouch, ATouchNeverReachesAListenerBehindTheScreen) {
+    const Claim_Case& c = GetParam();
+    if (c.on_level_select) {
+        run_screen<level_screen>(driver);
+    } else {
+        run_screen<home>(driver);
+    }
+    driver.advance(1.0);
+
+    bool reached_behind = false;
+    auto behind = engine::TouchListener::create();
+    behind->onTouchBegan = [&reached_behind](const engine::Touch&) {
+        reached_behind = true;
+        return true;
+    };
+    driver.engine().director().eventDispatcher().addListenerWithSceneGraphPriority(std::move(behind),
+                                                                                   driver.scene());
+    driver.tap(c.point);
+    driver.step();
+    EXPECT_FALSE(reached_behind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Touches, ScreensClaimEveryTouch,
+                         ::testing::Values(Claim_Case{"title_background", false, {700, 330}},
+                                           Claim_Case{"title_sound_button", false, {79, 67}},
+                                           Claim_Case{"title_play_button", false, {518, 224}},
+                                           Claim_Case{"level_select_background", true, {512, 620}},
+                                           Claim_Case{"level_select_page_button", true, {857, 135}},
+                                           Claim_Case{"level_select_dimmed_page_button", true, {178, 135}}),
+                         case_name<Claim_Case>);
+
+struct Move_Case {
+    bool on_level_select;
+    const char* line;
+};
+
+class TouchMoveLog : public ::testing::TestWithParam<Move_Case> {
+protected:
+    void SetUp() override { reset_game_state_for_new_process(); }
+    HeadlessDriver driver;
+};
+
+TEST_P(TouchMoveLog, LogsTheRawTouchPointInTheScreensText) {
+    const Move_Case& c = GetParam();
+    if (c.on_level_select) {
+        run_screen<level_screen>(driver);
+    } else {
+        run_screen<home>(driver);
+    }
+    driver.log.clear();
+    driver.touchDown({5.2f, 600.7f});
+    driver.touchMove({5.2f, 600.7f});
+    driver.touchUp({5.2f, 600.7f});
+    ASSERT_EQ(driver.log.lines().size(), 1u);
+    EXPECT_EQ(driver.log.lines().front(), c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, TouchMoveLog,
+    ::testing::Values(Move_Case{false, "Toched Ended...:Point(SCALE_RATIO_X*  5,SCALE_RATIO_Y*601)"},
+                      Move_Case{true, "Point(SCALE_RATIO_X*  5,SCALE_RATIO_Y*601)"}));
+
+} // namespace

@@ -1,0 +1,24 @@
+#include "engine/backends/desktop/LoggingAdService.hpp"
+#include "tests/shell/DesktopTestSupport.hpp"
+
+#include <gtest/gtest.h>
+
+using desktop_test::RecordingLog;
+using engine::desktop::LoggingAdService;
+
+namespace {
+
+TEST(LoggingAdService, EachCallLeavesOneDiagnosticLine) {
+    RecordingLog log;
+    LoggingAdService ads(log);
+    ads.showBanner(1);
+    ads.hideBanner();
+    ads.hideBanner(1);
+    ads.showFullScreenAd();
+    EXPECT_EQ(log.diagnostics, (std::vector<std::string>{"ads: showBanner 1", "ads: hideBanner",
+                                                         "ads: hideBanner 1", "ads: showFullScreenAd"}));
+    // An ad is not part of the game's own log.
+    EXPECT_TRUE(log.game.empty());
+}
+
+} // namespace

@@ -1,0 +1,194 @@
+#include "shell/HeadlessRunner.hpp"
+
+#include "engine/backends/headless/HeadlessServices.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Layer.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/Sprite.hpp"
+#include "engine/core/Touch.hpp"
+#include "engine/core/TouchListener.hpp"
+#include "sdl/SdlTestSupport.hpp"
+#include "shell/DesktopRunner.hpp"
+#include "shell/Shell.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace shell {
+namespace {
+
+// A stand-in game: one layer that logs its touches with the frame they arrived in, and a picture that
+// is missing (so it shows the placeholder at a known place).
+class ProbeLayer final : public engine::Layer {
+public:
+    bool init() override {
+        Layer::init();
+        auto listener = engine::TouchListener::create();
+        listener->onTouchBegan = [](const engine::Touch& touch) {
+            report("began", touch);
+            return true;
+        };
+        listener->onTouchMoved = [](const engine::Touch& touch) { report("moved", touch); };
+        listener->onTouchEnded = [](const engine::Touch& touch) { report("ended", touch); };
+        engine::director().eventDispatcher().addListenerWithSceneGraphPriority(std::move(listener), this);
+        engine::Sprite* missing = engine::Sprite::create("probe.png");
+        missing->setAnchorPoint({0.0f, 0.0f});
+        missing->setPosition(40.0f, 20.0f);
+        addChild(missing);
+        return true;
+    }
+    [[nodiscard]] std::string_view screenName() const override { return "probe"; }
+
+private:
+    static void report(const char* what, const engine::Touch& touch) {
+        engine::log("%s %.0f %.0f frame %llu", what, static_cast<double>(touch.location.x),
+                    static_cast<double>(touch.location.y), engine::director().frameCount());
+    }
+};
+
+class ProbeApplication final : public engine::Application {
+public:
+    bool onLaunch() override {
+        engine::Scene* scene = engine::Scene::create();
+        auto* layer = new ProbeLayer;
+        layer->init();
+        scene->addChild(layer->autorelease());
+        engine::director().runWithScene(scene);
+        engine::log("launched");
+        return true;
+    }
+    void onBackground() override {
+        engine::log("background");
+        engine::director().stopAnimation();
+    }
+    void onForeground() override {
+        engine::log("foreground");
+        engine::director().startAnimation();
+    }
+};
+
+int g_entryCalls = 0;
+std::unique_ptr<ProbeApplication> g_application;
+
+void probeEntry(void*, void*) {
+    ++g_entryCalls;
+    engine::androidLog(engine::LogPriority::Debug, "main", "probe entry");
+    g_application.reset();
+    g_application = std::make_unique<ProbeApplication>();
+}
+
+class HeadlessRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_entryCalls = 0;
+        std::filesystem::create_directories(folder / "resources");
+        options.headless = true;
+        options.mute = true;
+        options.windowWidth = 200;
+        options.windowHeight = 100;
+        options.storePath = folder / "progress.store";
+    }
+
+    int run(const std::string& scriptText) {
+        const ParsedScript script = parseScript(scriptText);
+        EXPECT_TRUE(script.errors.empty());
+        return runHeadless(options, script.commands, ShellContext{&probeEntry, folder / "resources", &log});
+    }
+
+    sdltest::TempFolder folder;
+    ShellOptions options;
+    engine::headless::CapturingLog log;
+};
+
+TEST_F(HeadlessRunnerTest, AScriptPlaysInOrderAtSixtyFramesASecondAndStopsAtQuit) {
+    const auto shot = folder / "shot.png";
+    const auto dump = folder / "scene.json";
+    const int status = run("wait 1\n"
+                           "tap 100 50\n"
+                           "background\n"
+                           "wait 1\n"
+                           "tap 1 1\n"
+                           "foreground\n"
+                           "wait 0.5\n"
+                           "down 10 20\n"
+                           "move 30 40\n"
+                           "up 50 60\n"
+                           "screenshot " +
+                           shot.string() + "\ndump " + dump.string() + "\nquit\ntap 7 7\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(g_entryCalls, 1);
+    // In the background the frames stand still and touches reach nobody.
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"D/main: probe entry", "launched",
+                                                     "began 100 50 frame 60", "ended 100 50 frame 60",
+                                                     "background", "foreground", "began 10 20 frame 90",
+                                                     "moved 30 40 frame 90", "ended 50 60 frame 90"}));
+
+    SDL_Surface* picture = IMG_Load(shot.c_str());
+    ASSERT_NE(picture, nullptr);
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(picture);
+    ASSERT_NE(rgb, nullptr);
+    EXPECT_EQ(rgb->w, 200);
+    EXPECT_EQ(rgb->h, 100);
+    const auto pixelAt = [rgb](int x, int y) {
+        const auto* p = static_cast<const std::uint8_t*>(rgb->pixels) + y * rgb->pitch + x * 4;
+        return std::vector<int>{p[0], p[1], p[2]};
+    };
+    // The placeholder's top-left cell (magenta) sits at (40, 20 + 64) in points, y up.
+    EXPECT_EQ(pixelAt(41, 100 - 83), (std::vector<int>{255, 0, 255}));
+    EXPECT_EQ(pixelAt(49, 100 - 83), (std::vector<int>{0, 0, 0}));
+    SDL_FreeSurface(rgb);
+
+    std::ostringstream json;
+    json << std::ifstream(dump).rdbuf();
+    EXPECT_NE(json.str().find("\"layer\":\"probe\""), std::string::npos) << json.str();
+    EXPECT_NE(json.str().find("\"image\":\"probe.png\""), std::string::npos) << json.str();
+}
+
+TEST_F(HeadlessRunnerTest, AFileThatCannotBeWrittenIsReportedAndTheScriptGoesOn) {
+    const int status = run("screenshot " + (folder / "no/such/folder/a.png").string() + "\n" + "dump " +
+                           (folder / "no/such/folder/b.json").string() + "\n" + "tap 5 5\n");
+    EXPECT_EQ(status, kExitFailure);
+    EXPECT_EQ(log.lines().back(), "ended 5 5 frame 0");
+    int reported = 0;
+    for (const std::string& line : log.diagnostics()) {
+        reported += line.starts_with("script line 1: cannot write screenshot") ? 1 : 0;
+        reported += line.starts_with("script line 2: cannot write dump") ? 1 : 0;
+    }
+    EXPECT_EQ(reported, 2);
+}
+
+TEST_F(HeadlessRunnerTest, ABadScriptLineStopsTheProgramBeforeTheGameStarts) {
+    const auto script = folder / "bad.txt";
+    std::ofstream(script) << "wait 1\nwait awhile\ntap 1 2\nscreenshot\n";
+    const std::string path = script.string();
+    const char* argv[] = {"pelk-tovin", "--script", path.c_str()};
+    testing::internal::CaptureStderr();
+    const int status = runShell(3, const_cast<char**>(argv), &probeEntry);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, kExitUsage);
+    EXPECT_EQ(g_entryCalls, 0);
+    EXPECT_NE(err.find(path + ":2: bad number of seconds"), std::string::npos) << err;
+    EXPECT_NE(err.find(path + ":4: 'screenshot' needs a file name"), std::string::npos) << err;
+}
+
+TEST_F(HeadlessRunnerTest, WithoutADisplayTheWindowedGameSaysHowToPlayHeadless) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    options.headless = false;
+    const int status = runDesktop(options, ShellContext{&probeEntry, folder / "resources", &log});
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    EXPECT_EQ(status, kExitFailure);
+    EXPECT_EQ(g_entryCalls, 0);
+    ASSERT_FALSE(log.diagnostics().empty());
+    EXPECT_NE(log.diagnostics().back().find("pelk-tovin --headless --script FILE"), std::string::npos);
+}
+
+} // namespace
+} // namespace shell

@@ -1,0 +1,119 @@
+#include "shell/Script.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace shell {
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+TEST(Script, ReadsEveryCommandWithItsLineAndArguments) {
+    const ParsedScript script = parseScript("# a whole play\n"
+                                            "\n"
+                                            "wait 1.5\n"
+                                            "  tap 512 384   # the play button\n"
+                                            "down -10 20.25\r\n"
+                                            "move 30 40\n"
+                                            "up 1e2 0\n"
+                                            "background\n"
+                                            "\tforeground\n"
+                                            "screenshot shots/home screen.png\n"
+                                            "dump level#1.json # after the first find\n"
+                                            "quit");
+    ASSERT_TRUE(script.errors.empty());
+    ASSERT_EQ(script.commands.size(), 10u);
+    const std::vector<std::pair<Kind, int>> kindsAndLines = {
+        {Kind::Wait, 3},  {Kind::Tap, 4},        {Kind::Down, 5},       {Kind::Move, 6},
+        {Kind::Up, 7},    {Kind::Background, 8}, {Kind::Foreground, 9}, {Kind::Screenshot, 10},
+        {Kind::Dump, 11}, {Kind::Quit, 12},
+    };
+    for (std::size_t i = 0; i < kindsAndLines.size(); ++i) {
+        EXPECT_EQ(script.commands[i].kind, kindsAndLines[i].first) << i;
+        EXPECT_EQ(script.commands[i].line, kindsAndLines[i].second) << i;
+    }
+    EXPECT_EQ(script.commands[0].frames, 90);
+    EXPECT_EQ(script.commands[1].point, (engine::Vec2{512.0f, 384.0f}));
+    EXPECT_EQ(script.commands[2].point, (engine::Vec2{-10.0f, 20.25f}));
+    EXPECT_EQ(script.commands[4].point, (engine::Vec2{100.0f, 0.0f}));
+    EXPECT_EQ(script.commands[7].file, "shots/home screen.png");
+    EXPECT_EQ(script.commands[8].file, "level#1.json");
+}
+
+TEST(Script, WaitRoundsToTheNearestFrame) {
+    const std::vector<std::pair<const char*, long>> cases = {
+        {"wait 0", 0},         {"wait 0.008", 0}, {"wait 0.0084", 1},
+        {"wait 0.0166667", 1}, {"wait 2.5", 150}, {"wait 86400", 5184000},
+    };
+    for (const auto& [line, frames] : cases) {
+        const ParsedScript script = parseScript(line);
+        ASSERT_TRUE(script.errors.empty()) << line;
+        EXPECT_EQ(script.commands.at(0).frames, frames) << line;
+    }
+}
+
+TEST(Script, FileNamesStayFileNames) {
+    // Whatever a name says, it is only ever a name to open: no quoting, no expansion, no command.
+    const std::vector<std::string> names = {"$(rm -rf ~).png", "a;b|c&d.json", "../up/out.png",
+                                            "/tmp/x y.json", "`id`.png"};
+    for (const std::string& name : names) {
+        const ParsedScript script = parseScript("screenshot " + name + "\ndump " + name);
+        ASSERT_TRUE(script.errors.empty()) << name;
+        EXPECT_EQ(script.commands.at(0).file, name);
+        EXPECT_EQ(script.commands.at(1).file, name);
+    }
+}
+
+struct BadLine {
+    const char* line;
+    const char* message;
+};
+
+TEST(Script, BadLinesAreAllReportedWithTheirLineNumbers) {
+    const std::vector<BadLine> cases = {
+        {"tapp 1 2", "unknown command 'tapp'"},
+        {"TAP 1 2", "unknown command 'TAP'"},
+        {"wait", "'wait' needs one number"},
+        {"wait 1 2", "'wait' needs one number"},
+        {"wait soon", "bad number of seconds 'soon'"},
+        {"wait -1", "bad number of seconds '-1'"},
+        {"wait 86401", "bad number of seconds"},
+        {"wait nan", "bad number of seconds"},
+        {"wait inf", "bad number of seconds"},
+        {"wait 1s", "bad number of seconds '1s'"},
+        {"tap 1", "'tap' needs two numbers"},
+        {"down 1 2 3", "'down' needs two numbers"},
+        {"move x 2", "bad point 'x 2'"},
+        {"up 1 1e999", "bad point"},
+        {"up 1e39 1", "bad point"},
+        {"tap 0x10 5", "bad point"},
+        {"background now", "'background' takes no arguments"},
+        {"quit 0", "'quit' takes no arguments"},
+        {"screenshot", "'screenshot' needs a file name"},
+        {"dump   # nothing", "'dump' needs a file name"},
+    };
+    std::string text = "wait 1\n";
+    for (const BadLine& c : cases) {
+        text += c.line;
+        text += "\nwait 1\n";
+    }
+    const ParsedScript script = parseScript(text);
+    ASSERT_EQ(script.errors.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].line);
+        EXPECT_EQ(script.errors[i].line, static_cast<int>(2 + 2 * i));
+        EXPECT_NE(script.errors[i].message.find(cases[i].message), std::string::npos)
+            << script.errors[i].message;
+    }
+    EXPECT_EQ(formatScriptError("play.txt", script.errors[0]), "play.txt:2: " + script.errors[0].message);
+}
+
+TEST(Script, ANulByteIsABadLine) {
+    const ParsedScript script = parseScript(std::string("wait 1\ntap 1 2\0 3\n", 18));
+    ASSERT_EQ(script.errors.size(), 1u);
+    EXPECT_EQ(script.errors[0].line, 2);
+}
+
+} // namespace
+} // namespace shell

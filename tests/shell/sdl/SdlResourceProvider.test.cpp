@@ -1,0 +1,113 @@
+#include "engine/backends/sdl/SdlResourceProvider.hpp"
+
+#include "SdlTestSupport.hpp"
+#include "engine/backends/sdl/SdlLibraries.hpp"
+#include "engine/backends/sdl/SdlSurfaceTarget.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace engine::sdl {
+namespace {
+
+class SdlResourceProviderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(libraries.ok()) << libraries.error();
+        ASSERT_TRUE(target.ok()) << target.error();
+    }
+
+    SdlLibraries libraries{0};
+    SdlSurfaceTarget target{kPlaceholderSize, kPlaceholderSize};
+    sdltest::TempFolder folder;
+    SdlResourceProvider provider{target.renderer(), folder.path()};
+};
+
+TEST_F(SdlResourceProviderTest, AnImageBecomesATextureOfItsSize) {
+    ASSERT_TRUE(sdltest::writeSolidPng(folder / "items/cup.png", 30, 20, {10, 200, 30, 255}));
+    const auto image = provider.loadImage("items/cup.png");
+    ASSERT_TRUE(image.has_value());
+    EXPECT_NE(image->handle, 0u);
+    EXPECT_EQ(image->width, 30);
+    EXPECT_EQ(image->height, 20);
+    EXPECT_EQ(image->bytes, 30u * 20u * 4u);
+    EXPECT_NE(provider.textures().find(image->handle), nullptr);
+    provider.release(image->handle);
+    EXPECT_EQ(provider.textures().find(image->handle), nullptr);
+}
+
+TEST_F(SdlResourceProviderTest, MissingBrokenOrForbiddenFilesGiveNothingAndNeverCrash) {
+    folder.write("broken.png", "\x89PNG\r\n\x1a\n this is not really a picture");
+    folder.write("empty.png", "");
+    folder.write("broken.ttf", "not a font at all");
+    std::filesystem::create_directories(folder / "adir.png");
+    ASSERT_TRUE(sdltest::writeSolidPng(folder.path().parent_path() / "outside.png", 4, 4, {1, 2, 3, 255}));
+    const std::string outside = "../" + folder.path().parent_path().filename().string() + "/outside.png";
+
+    for (const std::string name : {"missing.png", "broken.png", "empty.png", "adir.png", "", "/etc/hostname",
+                                   outside.c_str(), "..\\outside.png"}) {
+        EXPECT_FALSE(provider.loadImage(name).has_value()) << name;
+    }
+    for (const std::string name : {"missing.plist", "adir.png", "", "/etc/hostname", outside.c_str()}) {
+        EXPECT_FALSE(provider.readText(name).has_value()) << name;
+    }
+    EXPECT_FALSE(provider.renderText("missing.ttf", 20, "Hi").has_value());
+    EXPECT_FALSE(provider.renderText("broken.ttf", 20, "Hi").has_value());
+    EXPECT_FALSE(provider.renderText("broken.ttf", 20, "again").has_value());
+    EXPECT_EQ(provider.textures().size(), 0u);
+    std::filesystem::remove(folder.path().parent_path() / "outside.png");
+}
+
+TEST_F(SdlResourceProviderTest, TextIsOneLineInTheFontAtItsSize) {
+    if (!std::filesystem::exists(sdltest::kSystemFont)) {
+        GTEST_SKIP() << "fonts-liberation2 is not installed";
+    }
+    std::filesystem::create_directories(folder / "fonts");
+    std::filesystem::copy_file(sdltest::kSystemFont, folder / "fonts/arial.ttf");
+
+    const auto small = provider.renderText("fonts/arial.ttf", 20.0f, "SCORE : ");
+    const auto large = provider.renderText("fonts/arial.ttf", 40.4f, "SCORE : ");
+    ASSERT_TRUE(small.has_value());
+    ASSERT_TRUE(large.has_value());
+    EXPECT_GT(small->width, 0);
+    EXPECT_GT(large->width, small->width);
+    EXPECT_GT(large->height, small->height);
+
+    // An empty label still has its line height.
+    const auto empty = provider.renderText("fonts/arial.ttf", 20.0f, "");
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_EQ(empty->width, 0);
+    EXPECT_EQ(empty->height, small->height);
+
+    // Nonsense sizes are clamped or refused, not passed to FreeType.
+    EXPECT_TRUE(provider.renderText("fonts/arial.ttf", -3.0f, "x").has_value());
+    EXPECT_FALSE(
+        provider.renderText("fonts/arial.ttf", std::numeric_limits<float>::quiet_NaN(), "x").has_value());
+}
+
+TEST_F(SdlResourceProviderTest, TextResourcesAreReadWhole) {
+    const std::string plist = "<plist>\n<dict><key>maxParticles</key><real>50</real></dict>\n</plist>\n";
+    folder.write("hint_particle.plist", plist);
+    EXPECT_EQ(provider.readText("hint_particle.plist"), plist);
+}
+
+TEST_F(SdlResourceProviderTest, ThePlaceholderIsAMagentaAndBlackChecker) {
+    const ImageData image = provider.placeholder();
+    ASSERT_NE(image.handle, 0u);
+    EXPECT_EQ(image.width, kPlaceholderSize);
+    EXPECT_EQ(image.height, kPlaceholderSize);
+
+    SDL_Texture* texture = provider.textures().find(image.handle);
+    ASSERT_NE(texture, nullptr);
+    SDL_RenderCopy(target.renderer(), texture, nullptr, nullptr);
+    const Color4B magenta{255, 0, 255, 255};
+    const Color4B black{0, 0, 0, 255};
+    EXPECT_EQ(target.pixel(0, 0), magenta);
+    EXPECT_EQ(target.pixel(8, 0), black);
+    EXPECT_EQ(target.pixel(8, 8), magenta);
+    EXPECT_EQ(target.pixel(63, 0), black);
+}
+
+} // namespace
+} // namespace engine::sdl

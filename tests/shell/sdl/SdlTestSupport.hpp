@@ -1,0 +1,81 @@
+#pragma once
+
+// Small helpers for the SDL back-end tests: a temporary folder and pictures written into it.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace sdltest {
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pelk-sdl-test-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            m_path = pattern;
+        }
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    [[nodiscard]] const std::filesystem::path& path() const { return m_path; }
+    [[nodiscard]] std::filesystem::path operator/(std::string_view name) const { return m_path / name; }
+
+    void write(std::string_view name, std::string_view bytes) const {
+        const auto file = m_path / name;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+
+private:
+    std::filesystem::path m_path;
+};
+
+struct Rgba {
+    std::uint8_t r, g, b, a;
+};
+
+// Writes a PNG whose pixel (x, y) (y down) is colourAt(x, y).
+inline bool writePng(const std::filesystem::path& file, int width, int height,
+                     const std::function<Rgba(int, int)>& colourAt) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        return false;
+    }
+    for (int y = 0; y < height; ++y) {
+        auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < width; ++x) {
+            const Rgba c = colourAt(x, y);
+            row[x * 4 + 0] = c.r;
+            row[x * 4 + 1] = c.g;
+            row[x * 4 + 2] = c.b;
+            row[x * 4 + 3] = c.a;
+        }
+    }
+    std::filesystem::create_directories(file.parent_path());
+    const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+inline bool writeSolidPng(const std::filesystem::path& file, int width, int height, Rgba colour) {
+    return writePng(file, width, height, [colour](int, int) { return colour; });
+}
+
+// A system font from a Debian package the project installs (fonts-liberation2).
+inline const std::filesystem::path kSystemFont =
+    "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+
+} // namespace sdltest

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tools/respack/Image.hpp"
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace respack {
+
+// Writes the files of the pack under their game names and remembers every name it wrote, so the run can
+// be checked against the manifest.
+class PackWriter {
+public:
+    explicit PackWriter(std::filesystem::path folder);
+
+    void png(const std::string& name, const Image& image);
+    void bytes(const std::string& name, const std::string& content);
+    void copy(const std::string& name, const std::filesystem::path& source);
+
+    [[nodiscard]] const std::set<std::string>& written() const { return m_written; }
+    // The files copied into the pack, by their source paths.
+    [[nodiscard]] const std::set<std::filesystem::path>& read() const { return m_read; }
+    [[nodiscard]] const std::filesystem::path& folder() const { return m_folder; }
+
+private:
+    std::filesystem::path prepare(const std::string& name);
+
+    std::filesystem::path m_folder;
+    std::set<std::string> m_written;
+    std::set<std::filesystem::path> m_read;
+};
+
+} // namespace respack

@@ -72,7 +72,8 @@ void runEmitter(std::string_view text) {
     scene->addChild(emitter);
     for (int frame = 0; frame < kFramesToRun; ++frame) {
         driver.step();
-        fuzz::require(emitter->particleCount() <= static_cast<std::size_t>(emitter->definition().maxParticles),
+        fuzz::require(emitter->particleCount() <=
+                          static_cast<std::size_t>(emitter->definition().maxParticles),
                       "no more particles live than max_particles");
     }
     driver.step(kLongFrame);

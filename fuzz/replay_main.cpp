@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
                 std::cerr << "cannot read " << file << "\n";
                 return 1;
             }
-            const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            const std::vector<char> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
             std::cerr << "replaying " << file.string() << "\n";
             // libFuzzer never passes a null pointer, even for an empty input; neither does this.
             static const std::uint8_t kEmpty = 0;

@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     int previous = 0;
     for (const shell::ScriptCommand& command : script.commands) {
-        fuzz::require(command.line > previous && command.line <= lines, "commands keep their lines, in order");
+        fuzz::require(command.line > previous && command.line <= lines,
+                      "commands keep their lines, in order");
         previous = command.line;
         if (command.kind == shell::ScriptCommand::Kind::Wait) {
             fuzz::require(command.frames >= 0 && command.frames <= kMaxWaitFrames, "a wait is 0 to a day");
@@ -53,8 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::require(error.line > previous && error.line <= lines, "errors keep their lines, in order");
         previous = error.line;
         fuzz::require(!error.message.empty(), "an error says what is wrong");
-        fuzz::require(shell::formatScriptError("s", error).starts_with("s:" + std::to_string(error.line) + ": "),
-                      "an error is shown as SCRIPT:LINE: MESSAGE");
+        fuzz::require(
+            shell::formatScriptError("s", error).starts_with("s:" + std::to_string(error.line) + ": "),
+            "an error is shown as SCRIPT:LINE: MESSAGE");
     }
     return 0;
 }

@@ -185,6 +185,9 @@ void Director::mainLoop(double dt, Renderer* renderer) {
         return;
     }
     ++m_frames;
+    // A replacement asked for since the last frame (by a touch, say) takes effect before the old scene
+    // ticks again, so none of its timers can run once the player has left it.
+    applyPendingScene();
     tick(dt);
     applyPendingScene();
     pool.drain();

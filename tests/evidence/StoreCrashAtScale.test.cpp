@@ -101,8 +101,10 @@ struct Tally {
 };
 
 TEST(StoreCrashAtScale, NoKillLosesASaveThatReturned) {
-    const std::uint64_t seed = evidence::announcedSeed("store crash", "EVIDENCE_STORE_CRASH_SEED", kDefaultSeed);
-    const std::uint64_t rounds = evidence::numberFromEnvironment("EVIDENCE_STORE_CRASH_ROUNDS", kDefaultRounds);
+    const std::uint64_t seed =
+        evidence::announcedSeed("store crash", "EVIDENCE_STORE_CRASH_SEED", kDefaultSeed);
+    const std::uint64_t rounds =
+        evidence::numberFromEnvironment("EVIDENCE_STORE_CRASH_ROUNDS", kDefaultRounds);
     std::mt19937_64 random(seed);
     std::uniform_int_distribution<int> delay(0, kMaxKillDelayMicroseconds);
 
@@ -163,9 +165,9 @@ TEST(StoreCrashAtScale, NoKillLosesASaveThatReturned) {
         confirmed = *n;
     }
     // Not checks: where the kills landed, to show they hit the saving loop and not only its start.
-    std::cout << "after " << rounds << " kills: " << confirmed << " saves made; " << tally.killsBeforeFirstSave
-              << " kills before the child's first save returned, " << tally.loadedLastReported
-              << " loaded the last returned save, " << tally.loadedSaveInFlight
+    std::cout << "after " << rounds << " kills: " << confirmed << " saves made; "
+              << tally.killsBeforeFirstSave << " kills before the child's first save returned, "
+              << tally.loadedLastReported << " loaded the last returned save, " << tally.loadedSaveInFlight
               << " loaded the save in flight\n";
 }
 

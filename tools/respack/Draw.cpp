@@ -114,41 +114,57 @@ Image transposed(const Image& image) {
     return out;
 }
 
-} // namespace
+// Painting works in blocks: the distance at a block's centre bounds it everywhere in the block (a distance
+// changes by at most one pixel per pixel moved), so most blocks are wholly in or wholly out after one look.
+constexpr int kBlock = 8;
+// The farthest a pixel centre of a block lies from the block's centre, with room for the distances that
+// are only close to exact (ellipses, ground lines).
+constexpr float kBlockReach = static_cast<float>(kBlock) * 0.75f + 1.5f;
 
-void fill(Image& image, const Shape& shape, const Paint& paint, float opacity) {
+template <typename PerPixel>
+void forEachCovered(const Image& image, const Shape& shape, PerPixel perPixel) {
     const Box& b = shape.bounds();
     const int x0 = std::max(0, floorToInt(b.x0));
     const int y0 = std::max(0, floorToInt(b.y0));
     const int x1 = std::min(image.width(), floorToInt(b.x1) + 1);
     const int y1 = std::min(image.height(), floorToInt(b.y1) + 1);
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            const float px = static_cast<float>(x) + 0.5f;
-            const float py = static_cast<float>(y) + 0.5f;
-            const float coverage = std::clamp(0.5f - shape.distance(px, py), 0.0f, 1.0f);
-            if (coverage > 0.0f) {
-                image.blend(x, y, paint.at(px, py), coverage * opacity);
+    for (int by = y0; by < y1; by += kBlock) {
+        for (int bx = x0; bx < x1; bx += kBlock) {
+            const int ex = std::min(bx + kBlock, x1);
+            const int ey = std::min(by + kBlock, y1);
+            const float centre = shape.distance(static_cast<float>(bx + ex) * 0.5f, static_cast<float>(by + ey) * 0.5f);
+            if (centre > kBlockReach) {
+                continue;
+            }
+            const bool inside = centre < -kBlockReach;
+            for (int y = by; y < ey; ++y) {
+                for (int x = bx; x < ex; ++x) {
+                    const float px = static_cast<float>(x) + 0.5f;
+                    const float py = static_cast<float>(y) + 0.5f;
+                    const float coverage = inside ? 1.0f : std::clamp(0.5f - shape.distance(px, py), 0.0f, 1.0f);
+                    if (coverage > 0.0f) {
+                        perPixel(x, y, px, py, coverage);
+                    }
+                }
             }
         }
     }
 }
 
+} // namespace
+
+void fill(Image& image, const Shape& shape, const Paint& paint, float opacity) {
+    forEachCovered(image, shape, [&](int x, int y, float px, float py, float coverage) {
+        image.blend(x, y, paint.at(px, py), coverage * opacity);
+    });
+}
+
 void erase(Image& image, const Shape& shape) {
-    const Box& b = shape.bounds();
-    const int x0 = std::max(0, floorToInt(b.x0));
-    const int y0 = std::max(0, floorToInt(b.y0));
-    const int x1 = std::min(image.width(), floorToInt(b.x1) + 1);
-    const int y1 = std::min(image.height(), floorToInt(b.y1) + 1);
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            const float coverage = std::clamp(
-                0.5f - shape.distance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), 0.0f, 1.0f);
-            Pixel& p = image.at(x, y);
-            const float keep = 1.0f - coverage;
-            p = Pixel{p.r * keep, p.g * keep, p.b * keep, p.a * keep};
-        }
-    }
+    forEachCovered(image, shape, [&](int x, int y, float, float, float coverage) {
+        Pixel& p = image.at(x, y);
+        const float keep = 1.0f - coverage;
+        p = Pixel{p.r * keep, p.g * keep, p.b * keep, p.a * keep};
+    });
 }
 
 Image resampled(const Image& source, int width, int height) {

@@ -41,7 +41,9 @@ Pixel Paint::at(float x, float y) const {
         return premultiply(mix(m_from, m_to, std::clamp(t, 0.0f, 1.0f)));
     }
     case Kind::Radial: {
-        const float t = std::hypot(x - m_a.x, y - m_a.y) / m_radius;
+        const float dx = x - m_a.x;
+        const float dy = y - m_a.y;
+        const float t = std::sqrt(dx * dx + dy * dy) / m_radius;
         return premultiply(mix(m_from, m_to, std::clamp(t, 0.0f, 1.0f)));
     }
     }

@@ -13,6 +13,11 @@ constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 // Bounds are padded by this much so the anti-aliased rim is never clipped.
 constexpr float kRim = 1.5f;
 
+// Faster than std::hypot, whose care for overflow the pixel ranges here never need.
+float length(float x, float y) {
+    return std::sqrt(x * x + y * y);
+}
+
 Box pad(Box b, float r) {
     return {b.x0 - r, b.y0 - r, b.x1 + r, b.y1 + r};
 }
@@ -23,7 +28,7 @@ float segmentDistance(Point p, Point a, Point b) {
     const float length2 = abx * abx + aby * aby;
     float t = length2 > 0.0f ? ((p.x - a.x) * abx + (p.y - a.y) * aby) / length2 : 0.0f;
     t = std::clamp(t, 0.0f, 1.0f);
-    return std::hypot(p.x - (a.x + abx * t), p.y - (a.y + aby * t));
+    return length(p.x - (a.x + abx * t), p.y - (a.y + aby * t));
 }
 
 Box boundsOf(const std::vector<Point>& points) {
@@ -99,7 +104,7 @@ Shape Shape::rotated(float degrees, Point about) const {
 }
 
 Shape circle(float cx, float cy, float r) {
-    return Shape([cx, cy, r](float x, float y) { return std::hypot(x - cx, y - cy) - r; },
+    return Shape([cx, cy, r](float x, float y) { return length(x - cx, y - cy) - r; },
                  pad({cx - r, cy - r, cx + r, cy + r}, kRim));
 }
 
@@ -109,11 +114,11 @@ Shape ellipse(float cx, float cy, float rx, float ry) {
             // The scaled-circle distance: exact on the axes, close enough elsewhere for a one-pixel rim.
             const float nx = (x - cx) / rx;
             const float ny = (y - cy) / ry;
-            const float k = std::hypot(nx, ny);
+            const float k = length(nx, ny);
             if (k == 0.0f) {
                 return -std::min(rx, ry);
             }
-            const float gradient = std::hypot(nx / rx, ny / ry) / k;
+            const float gradient = length(nx / rx, ny / ry) / k;
             return (k - 1.0f) / gradient;
         },
         pad({cx - rx, cy - ry, cx + rx, cy + ry}, kRim));
@@ -133,7 +138,7 @@ Shape roundRect(float x0, float y0, float x1, float y1, float radius) {
         [cx, cy, hx, hy, r](float x, float y) {
             const float qx = std::abs(x - cx) - (hx - r);
             const float qy = std::abs(y - cy) - (hy - r);
-            const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+            const float outside = length(std::max(qx, 0.0f), std::max(qy, 0.0f));
             const float inside = std::min(std::max(qx, qy), 0.0f);
             return outside + inside - r;
         },
@@ -191,14 +196,25 @@ Shape star(float cx, float cy, float outer, float inner, int points, float degre
 }
 
 Shape ground(std::function<float(float)> top, float x0, float x1, float bottom) {
+    // The curve is sampled once every half pixel: painting asks for it at every pixel of the area.
+    constexpr float kStep = 0.5f;
+    const float first = x0 - 2.0f;
+    std::vector<float> heights;
     float highest = bottom;
-    for (float x = x0; x <= x1; x += 1.0f) {
-        highest = std::min(highest, top(x));
+    for (float x = first; x <= x1 + 2.0f; x += kStep) {
+        heights.push_back(top(x));
+        highest = std::min(highest, heights.back());
     }
+    auto heightAt = [heights, first](float x) {
+        const float f = std::clamp((x - first) / kStep, 0.0f, static_cast<float>(heights.size() - 2));
+        const auto i = static_cast<std::size_t>(f);
+        const float t = f - static_cast<float>(i);
+        return heights[i] + (heights[i + 1] - heights[i]) * t;
+    };
     return Shape(
-        [top = std::move(top), x0, x1, bottom](float x, float y) {
-            const float h = top(x);
-            const float slope = (top(x + 0.5f) - top(x - 0.5f));
+        [heightAt, x0, x1, bottom](float x, float y) {
+            const float h = heightAt(x);
+            const float slope = heightAt(x + 0.5f) - heightAt(x - 0.5f);
             const float vertical = (h - y) / std::sqrt(1.0f + slope * slope);
             const float sides = std::max(x0 - x, x - x1);
             return std::max({vertical, sides, y - bottom});

@@ -127,8 +127,8 @@ int run(const Options& options) {
     respack::PackWriter pack(options.out);
     respack::art::Studio studio{text, emoji, pack, options.sources};
 
-    respack::art::paintLevels(studio);
-    respack::art::paintMenus(studio);
+    const std::vector<respack::Image> backdrops = respack::art::paintLevels(studio);
+    respack::art::paintMenus(studio, backdrops);
     respack::art::paintHud(studio);
     respack::art::paintPanels(studio);
     respack::art::makeSounds(studio);

@@ -77,6 +77,15 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corn
     if (m_discarding) {
         return;
     }
+    // An upright rectangle (no turn, maybe mirrored) goes as a plain copy. SDL's software renderer
+    // turns such geometry into a copy of its own, which crashes on large blended pictures (SDL 2.26),
+    // and a copy is the cheapest way to draw the common case anyway.
+    const bool upright = corners[0].y == corners[1].y && corners[2].y == corners[3].y &&
+                         corners[0].x == corners[3].x && corners[1].x == corners[2].x;
+    if (upright) {
+        drawUprightQuad(texture, corners, uv, color);
+        return;
+    }
     const SDL_Color vertexColor{color.r, color.g, color.b, color.a};
     SDL_Vertex vertices[5];
     for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -84,9 +93,9 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corn
         vertices[i].color = vertexColor;
         vertices[i].tex_coord = SDL_FPoint{uv[i].x, uv[i].y};
     }
-    // SDL's software renderer turns two triangles that make an upright rectangle into a plain copy of
-    // the texture, which loses a quarter or three-quarter turn (the picture's width then runs
-    // vertically). Such a quad goes as four triangles round its centre, which no rectangle test matches.
+    // The same renderer also turns two triangles that make an upright rectangle of a quarter-turned
+    // picture into a plain copy, which loses the turn (the picture's width then runs vertically). Such a
+    // quad goes as four triangles round its centre, which no rectangle test matches.
     const bool quarterTurned = corners[0].x == corners[1].x && corners[1].y == corners[2].y &&
                                corners[2].x == corners[3].x && corners[3].y == corners[0].y;
     if (!quarterTurned) {
@@ -98,6 +107,47 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corn
     vertices[4].color = vertexColor;
     vertices[4].tex_coord = SDL_FPoint{(uv[0].x + uv[2].x) * 0.5f, (uv[0].y + uv[2].y) * 0.5f};
     SDL_RenderGeometry(m_renderer, texture, vertices, 5, kFanIndices, 12);
+}
+
+void SdlRenderer::drawUprightQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners,
+                                  const std::array<Vec2, 4>& uv, Color4B color) {
+    int textureWidth = 0;
+    int textureHeight = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0) {
+        return;
+    }
+    const float left = std::min(corners[0].x, corners[1].x);
+    const float right = std::max(corners[0].x, corners[1].x);
+    const float top = std::min(corners[0].y, corners[3].y);
+    const float bottom = std::max(corners[0].y, corners[3].y);
+    if (right <= left || bottom <= top) {
+        return;
+    }
+    const float u0 = std::min(uv[0].x, uv[1].x);
+    const float u1 = std::max(uv[0].x, uv[1].x);
+    const float v0 = std::min(uv[0].y, uv[3].y);
+    const float v1 = std::max(uv[0].y, uv[3].y);
+    const auto texel = [](float coordinate, int size) {
+        return static_cast<int>(std::lround(coordinate * static_cast<float>(size)));
+    };
+    const SDL_Rect source{texel(u0, textureWidth), texel(v0, textureHeight),
+                          texel(u1, textureWidth) - texel(u0, textureWidth),
+                          texel(v1, textureHeight) - texel(v0, textureHeight)};
+    const SDL_FRect target{left, top, right - left, bottom - top};
+    // Mirrored where the picture's axis runs against the screen's.
+    int flip = SDL_FLIP_NONE;
+    if ((corners[1].x - corners[0].x) * (uv[1].x - uv[0].x) < 0.0f) {
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if ((corners[3].y - corners[0].y) * (uv[3].y - uv[0].y) < 0.0f) {
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyExF(m_renderer, texture, &source, &target, 0.0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
 }
 
 void SdlRenderer::drawImage(TextureHandle texture, Size size, const Affine& toWorld, Color4B modulate) {

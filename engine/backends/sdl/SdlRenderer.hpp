@@ -48,6 +48,8 @@ private:
     // texture coordinates.
     void drawQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv,
                   Color4B color);
+    void drawUprightQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners,
+                         const std::array<Vec2, 4>& uv, Color4B color);
     void useWindow();
     [[nodiscard]] SDL_Texture* softDot();
     [[nodiscard]] SDL_Texture* captureTexture(int slot);

@@ -13,27 +13,12 @@
 
 using namespace level_play;
 
-namespace {
-
-// The director swaps scenes only after the timers of the frame have run, so a scene that is left would
-// still get one more tick, and a completion or time-out falling due in it would unlock a level or reset
-// a score for a visit the player has already ended. Its timers go now, and any further touch before the
-// swap meets a paused scene.
-void leave_for(level_layer& layer, engine::Scene* next) {
-    layer.unscheduleAll();
-    layer.isGamePause = true;
-    set_hud_items_enabled(layer, false);
-    engine::director().replaceScene(next);
-}
-
-} // namespace
-
 void level_layer::Home_Button_Step() {
     tap(*this, Home_Button);
     Play_Sound(Button_Sound);
     // The level's score is kept: the next visit of the level goes on from it.
     counter = 0;
-    leave_for(*this, home::createScene());
+    engine::director().replaceScene(home::createScene());
 }
 
 void level_layer::Restart_Button_Step() {
@@ -41,7 +26,7 @@ void level_layer::Restart_Button_Step() {
     Play_Sound(Button_Sound);
     level_score(*this) = 0;
     counter = 0;
-    leave_for(*this, create_level_scene(Level_Number));
+    engine::director().replaceScene(create_level_scene(Level_Number));
 }
 
 void level_layer::Next_Level_Button_Step() {
@@ -50,7 +35,7 @@ void level_layer::Next_Level_Button_Step() {
     level_score(*this) = 0;
     counter = 0;
     // The unlock state is not consulted: next opens the following level even while level select locks it.
-    leave_for(*this, create_level_scene(row_of(*this).Next_Level_Number));
+    engine::director().replaceScene(create_level_scene(row_of(*this).Next_Level_Number));
 }
 
 void level_layer::level_button_Click() {
@@ -58,5 +43,5 @@ void level_layer::level_button_Click() {
     Play_Sound(Button_Sound);
     level_score(*this) = 0;
     counter = 0;
-    leave_for(*this, level_screen::createScene());
+    engine::director().replaceScene(level_screen::createScene());
 }

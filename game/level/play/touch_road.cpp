@@ -68,6 +68,31 @@ bool holds(const engine::Sprite* sprite, engine::Vec2 p) {
     return sprite != nullptr && sprite->boundingBox().containsPoint(p);
 }
 
+// Everything one find does, in its order; the find step must come after the just-found flag is set, as
+// it picks its item by that flag.
+void run_find_sequence(level_layer& l, int i, const engine::Touch& touch) {
+    if (Find_Sounds[i].right) {
+        Play_Sound(Right_Sound);
+    }
+    for (int j = 1; j <= Item_Count; ++j) {
+        l.Real_Object_Touch[j] = 0;
+    }
+    l.Real_Object_Touch[i] = 1;
+    l.Is_Real_Object_Found[i] = 1;
+    if (i <= Slot_Count) {
+        l.Object_Name[i]->setVisible(false);
+        l.Object_Name[i + Slot_Count]->setVisible(true);
+    }
+    l.Park_Hint_Particle();
+    l.Set_All_Real_Object_Touch_Action();
+    l.Show_isScore(touch);
+    // Cuts whatever effect still sounds, the "Right.mp3" of this find included.
+    if (Find_Sounds[i].press && MUSIC == 1) {
+        engine::audio().stopAllEffects();
+        engine::audio().playEffect(Press_Sound);
+    }
+}
+
 } // namespace
 
 bool level_layer::onTouchBegan(const engine::Touch& touch) {
@@ -77,25 +102,7 @@ bool level_layer::onTouchBegan(const engine::Touch& touch) {
             return false;
         }
         const auto hit = [&](int i) { return Is_Real_Object_Found[i] == 0 && holds(Real_Object[i], p); };
-        const auto find = [&](int i) {
-            if (Find_Sounds[i].right) {
-                Play_Sound(Right_Sound);
-            }
-            Real_Object_Touch.fill(0);
-            Real_Object_Touch[i] = 1;
-            Is_Real_Object_Found[i] = 1;
-            if (i <= Slot_Count) {
-                Object_Name[i]->setVisible(false);
-                Object_Name[i + Slot_Count]->setVisible(true);
-            }
-            Park_Hint_Particle();
-            Set_All_Real_Object_Touch_Action();
-            Show_isScore(touch);
-            if (Find_Sounds[i].press && MUSIC == 1) {
-                engine::audio().stopAllEffects();
-                engine::audio().playEffect(Press_Sound);
-            }
-        };
+        const auto find = [&](int i) { run_find_sequence(*this, i, touch); };
         // Items 1 to 5 are a chain: only the first hit is found. Items 6 to 10 are tested each on its own,
         // once their slot has moved on, also by a find earlier in this same touch.
         for (int i = 1; i <= Slot_Count; ++i) {

@@ -147,8 +147,8 @@ TEST_F(DirectorTest, TransitionIgnoresInputAndReleasesTheOldSceneAtItsEnd) {
     EXPECT_EQ(director().runningScene(), second);
     EXPECT_EQ(director().outgoingScene(), first);
 
-    // Just short of the transition's one second.
-    for (int i = 0; i < 59; ++i) {
+    // Just short of the transition's one second: it started with the first frame after the request.
+    for (int i = 0; i < 58; ++i) {
         frame();
         driver.tap({10.0f, 10.0f});
     }

@@ -41,8 +41,9 @@ TEST_F(Countdown, TheLastSecondEndsTheGameWithThePulsingTimeOutText) {
     // The pulse goes to the plain scales 1.1 and 1.2, without end.
     driver.advance(1.1);
     EXPECT_FLOAT_EQ(l.Time_Label->scaleX(), 1.1f);
-    driver.advance(0.01 + 1.2);
-    EXPECT_FLOAT_EQ(l.Time_Label->scaleY(), 1.2f);
+    // The 0.01 s wait ends between two frames, so the big step ends within a frame of 2.31 s.
+    driver.advance(1.2);
+    EXPECT_NEAR(l.Time_Label->scaleY(), 1.2f, 0.01f);
     EXPECT_EQ(l.Time_Label->numberOfRunningActions(), 1U);
     EXPECT_EQ(l.Time_Label->string(), "01:00");
 }

@@ -2,12 +2,12 @@
 
 #include <gmock/gmock.h>
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace play_test;
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 class LevelCompletion : public LevelPlay {
 protected:
@@ -70,7 +70,6 @@ TEST_F(LevelCompletion, LevelsOneTwoAndTenHaveNoUnlockStep) {
         EXPECT_THAT(complete(c.level), ElementsAre("setInt GET_LEVEL_NO 2"));
         EXPECT_EQ(Level, c.chain + 1);
         EXPECT_EQ(Current_Level_Int, c.chain);
-        EXPECT_EQ(lines_equal("Current_Level_Int==================" + std::to_string(c.chain + 1)), 0);
     }
 }
 

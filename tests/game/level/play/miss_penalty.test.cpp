@@ -8,7 +8,6 @@ namespace {
 
 using namespace play_test;
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 // Empty picture in level 1, clear of the items, the HUD and the mascot box.
 constexpr engine::Vec2 Empty_Picture{300, 600};
@@ -51,8 +50,8 @@ TEST_F(MissPenalty, ThreeMissesFromZeroEndTheGameWithTheScoreBackAtZero) {
     EXPECT_EQ(l.Home_Button->position(), placed(l, 512, 313));
     EXPECT_TRUE(l.Game_Over_Text->isVisible());
     EXPECT_TRUE(l.Panel_Back->isVisible());
-    EXPECT_THAT(driver.audio.calls(), ElementsAre("play worng_click.mp3", "play worng_click.mp3",
-                                                  "play worng_click.mp3"));
+    EXPECT_THAT(driver.audio.calls(),
+                ElementsAre("play worng_click.mp3", "play worng_click.mp3", "play worng_click.mp3"));
 
     // Over: the items no longer answer.
     find(l, 1);

@@ -47,8 +47,10 @@ TEST_F(PlayState, APauseInTheFirstSecondLeavesThePanelOverTheSearchUntilResume) 
 }
 
 TEST_F(PlayState, TheHintCounterShowsTheHintsLeftFromTheFirstFrame) {
-    const level_layer& l = open(1);
+    engine::Scene* scene = create_level_scene(1);
+    const auto& l = dynamic_cast<const level_layer&>(*scene->children().front());
     EXPECT_EQ(l.Hint_Label->string(), "00");
+    driver.engine().director().replaceScene(scene);
     driver.step();
     EXPECT_EQ(l.Hint_Label->string(), "3");
     EXPECT_EQ(l.Hint_Value, 3);

@@ -48,6 +48,13 @@ class LevelPlay : public ::testing::Test {
 protected:
     // A first run of the game, on the title screen.
     void SetUp() override {
+        // The HUD items at the sizes of the game's own pictures: at the fakes' 100 x 100 the open
+        // drop-down's lowest item would lie under the settings item.
+        driver.resources.setImageSize("setting.png", 56, 56);
+        driver.resources.setImageSize("hint.png", 96, 76);
+        for (const char* item : {"pause.png", "panalmenu.png", "panalsound.png", "panalmute.png"}) {
+            driver.resources.setImageSize(item, 60, 60);
+        }
         reset_game_state_for_new_process();
         app.onLaunch();
         driver.step();
@@ -61,10 +68,11 @@ protected:
         driver.log.clear();
     }
 
-    // Opens a level as level select does (at once) and lets the director put it on screen.
+    // Opens a level as level select does (at once) and lets the director put it on screen; a frame of no
+    // length, so that the level's clock starts at 0.
     level_layer& open(int level) {
         driver.engine().director().replaceScene(create_level_scene(level));
-        driver.step();
+        driver.step(0.0);
         return *level_now();
     }
 
@@ -80,12 +88,14 @@ protected:
     }
 
     [[nodiscard]] std::string screen_now() const {
-        return std::string(dynamic_cast<const engine::Layer*>(driver.scene()->children().front())->screenName());
+        return std::string(
+            dynamic_cast<const engine::Layer*>(driver.scene()->children().front())->screenName());
     }
 
     // A point that finds item i and nothing else: inside its box, outside every other unfound item's box
     // (but that of `sharing`, when given) and every HUD item, and clear of the touch filter.
-    [[nodiscard]] static std::optional<engine::Vec2> point_on_item(const level_layer& l, int i, int sharing = 0) {
+    [[nodiscard]] static std::optional<engine::Vec2> point_on_item(const level_layer& l, int i,
+                                                                   int sharing = 0) {
         const float limit = Level_Content_Table[l.Level_Number].Touch_Filter_Limit;
         const engine::Rect box = l.Real_Object[i]->boundingBox();
         constexpr int Steps = 12;
@@ -104,7 +114,8 @@ protected:
     // Finds item i with one touch.
     void find(const level_layer& l, int i) {
         const std::optional<engine::Vec2> p = point_on_item(l, i);
-        ASSERT_TRUE(p.has_value()) << "no point finds item " << i << " of level " << l.Level_Number << " alone";
+        ASSERT_TRUE(p.has_value()) << "no point finds item " << i << " of level " << l.Level_Number
+                                   << " alone";
         driver.tap(*p);
     }
 
@@ -144,11 +155,13 @@ protected:
 
 private:
     static bool usable(const level_layer& l, engine::Vec2 p, float limit, int item, int sharing) {
+        // A point clear of the filter's line by a whole point, whatever the rounding.
         if (p.y <= p.x / 768.0f * limit + 1.0f) {
             return false;
         }
         for (int j = 1; j <= Item_Count; ++j) {
-            if (j != item && j != sharing && l.Is_Real_Object_Found[j] == 0 && l.Real_Object[j]->boundingBox().containsPoint(p)) {
+            if (j != item && j != sharing && l.Is_Real_Object_Found[j] == 0 &&
+                l.Real_Object[j]->boundingBox().containsPoint(p)) {
                 return false;
             }
         }

@@ -50,4 +50,25 @@ TEST_F(Scoring, TenFindsScoreAHundredAndBringTheCompletionPanelTwoAndAHalfSecond
     }
 }
 
+TEST_F(Scoring, TheFindPopupRisesFromTheTouchPointAndVanishes) {
+    const level_layer& l = open_and_start(1);
+    const std::optional<engine::Vec2> p = point_on_item(l, 1);
+    ASSERT_TRUE(p.has_value());
+
+    driver.tap(*p);
+    const engine::Label* popup = l.Score_Popup_Label;
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->string(), "+10");
+    EXPECT_EQ(popup->color(), engine::colors::yellow);
+    EXPECT_EQ(popup->localZOrder(), 25);
+    EXPECT_EQ(popup->position(), *p);
+    EXPECT_EQ(popup->opacity(), 255);
+
+    driver.advance(0.5);
+    // 50 points plus the ratio, not 50 times it.
+    EXPECT_EQ(popup->position(), (engine::Vec2{p->x, p->y + 51}));
+    EXPECT_EQ(popup->opacity(), 0);
+    EXPECT_EQ(popup->parent(), &l);
+}
+
 } // namespace

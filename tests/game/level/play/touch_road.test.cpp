@@ -1,6 +1,7 @@
 #include "engine/core/Label.hpp"
 #include "play_test_support.hpp"
 
+#include <cstdio>
 #include <gmock/gmock.h>
 #include <string>
 #include <vector>

@@ -1,0 +1,47 @@
+#pragma once
+
+// The whole game on the engine's headless driver, launched the way the shell launches it: the launch
+// entry makes the application, the application's launch handler loads the saved progress and shows the
+// title screen. One process's run of the game; a new object is a relaunch.
+
+#include "engine/backends/headless/HeadlessDriver.hpp"
+#include "tests/evidence/Player.hpp"
+
+#include <map>
+#include <string>
+
+namespace engine {
+class Application;
+}
+
+namespace evidence {
+
+// Saved progress as MemoryKeyValueStore::flushed() gives it: what a relaunch finds in the store.
+using SavedProgress = std::map<std::string, int>;
+
+class HeadlessGame final : public Player {
+public:
+    // A first run when `saved` is empty; the store then holds `saved` as flushed values.
+    explicit HeadlessGame(const SavedProgress& saved = {}, engine::Size visible = {1024, 768});
+    ~HeadlessGame() override;
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    [[nodiscard]] engine::headless::HeadlessDriver& driver() { return m_driver; }
+    [[nodiscard]] engine::Director& director() override { return m_driver.engine().director(); }
+    void tap(engine::Vec2 point) override { m_driver.tap(point); }
+    void advance(double seconds) override { m_driver.advance(seconds); }
+    [[nodiscard]] engine::Application& application() { return *m_application; }
+
+    // Forgets the recorded calls and log lines, so a long run does not keep them all.
+    void clearRecords();
+
+private:
+    engine::headless::HeadlessDriver m_driver;
+    engine::Application* m_application = nullptr;
+};
+
+// Every level open: what a player has after completing levels 3 to 9 in order.
+[[nodiscard]] SavedProgress allLevelsOpen(int hints = 3);
+
+} // namespace evidence

@@ -1,0 +1,208 @@
+#include "tests/evidence/ScreenTour.hpp"
+
+#include "engine/core/Director.hpp"
+#include "engine/core/Menu.hpp"
+#include "engine/core/Sprite.hpp"
+#include "game/level/content/level_content.hpp"
+#include "game/level/level_layer.hpp"
+#include "game/menus/home.hpp"
+#include "game/menus/level_screen.hpp"
+#include "game/state/game_state.hpp"
+#include "tests/evidence/GameProbe.hpp"
+#include "tests/evidence/Player.hpp"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+
+namespace evidence {
+
+namespace {
+
+// Longer than the page lock and the slowest slide of a page change.
+constexpr double kPageChangeWait = 1.6;
+// Longer than a level's opening transition and its wait before play starts.
+constexpr double kLevelOpenWait = 1.9;
+// Long enough for a press animation to end and a replaced scene to run.
+constexpr double kButtonWait = 0.5;
+// Between two finds: nothing waits on the animations of a find.
+constexpr double kFindWait = 0.2;
+// Longer than the wait between the tenth find and the completion panel.
+constexpr double kCompletionWait = 2.7;
+// Points tried across an item's box, per side, when its centre does not take the tap.
+constexpr int kItemGrid = 5;
+constexpr int kMaxFindTaps = 40;
+
+level_layer& runningLevel(Player& player) {
+    auto* level = runningScreen<level_layer>(player.director());
+    if (level == nullptr) {
+        ADD_FAILURE() << "no level runs, the screen is '" << runningScreenName(player.director()) << "'";
+        throw std::runtime_error("no level runs");
+    }
+    return *level;
+}
+
+void tapNode(Player& player, const engine::Node* node, const char* what) {
+    ASSERT_TRUE(isReachable(node, player.director().visibleSize())) << what << " is not on the screen";
+    player.tap(screenCentre(*node));
+}
+
+void expectScreen(Player& player, const std::string& name) {
+    ASSERT_EQ(runningScreenName(player.director()), name);
+}
+
+void expectLevel(Player& player, int level) {
+    ASSERT_NO_FATAL_FAILURE(expectScreen(player, "level_layer"));
+    ASSERT_EQ(runningScreen<level_layer>(player.director())->Level_Number, level);
+}
+
+// The lowest item the find list asks for now, or 0 when all are found.
+int nextItem(const level_layer& level) {
+    for (int i = 1; i <= Item_Count; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        const bool listed = i <= Slot_Count || level.Next_Object_Enable[index - Slot_Count];
+        if (listed && level.Is_Real_Object_Found[index] == 0) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+// Taps across the item's box until it is found: a point the level's touch filter turns away costs nothing.
+void findItem(Player& player, int item) {
+    const auto index = static_cast<std::size_t>(item);
+    level_layer& level = runningLevel(player);
+    const engine::Sprite* sprite = level.Real_Object[index];
+    const engine::Rect box = sprite->nodeToWorldTransform().boundsOf(sprite->contentSize());
+    player.tap(screenCentre(*sprite));
+    player.advance(kFindWait);
+    for (int gx = 0; gx < kItemGrid && runningLevel(player).Is_Real_Object_Found[index] == 0; ++gx) {
+        for (int gy = 0; gy < kItemGrid && runningLevel(player).Is_Real_Object_Found[index] == 0; ++gy) {
+            const float fx = (static_cast<float>(gx) + 0.5f) / kItemGrid;
+            const float fy = (static_cast<float>(gy) + 0.5f) / kItemGrid;
+            player.tap({box.minX + fx * box.width(), box.minY + fy * box.height()});
+            player.advance(kFindWait);
+        }
+    }
+}
+
+} // namespace
+
+void openLevelSelect(Player& player) {
+    ASSERT_NO_FATAL_FAILURE(expectScreen(player, "home"));
+    tapNode(player, runningScreen<home>(player.director())->Play_Button, "the play button");
+    player.advance(kButtonWait);
+    ASSERT_NO_FATAL_FAILURE(expectScreen(player, "level_screen"));
+}
+
+void showLevelSelectPage(Player& player, int page) {
+    ASSERT_NO_FATAL_FAILURE(expectScreen(player, "level_screen"));
+    // Lets the first page's slide-in finish, so that its buttons stand where they are drawn.
+    player.advance(kPageChangeWait);
+    for (int tries = 0; tries <= level_screen::Last_Page; ++tries) {
+        const level_screen* select = runningScreen<level_screen>(player.director());
+        if (select->Page_No == page) {
+            return;
+        }
+        tapNode(player, select->Page_No < page ? select->Previous_Button : select->Next_Button,
+                "a page button");
+        player.advance(kPageChangeWait);
+    }
+    ASSERT_EQ(runningScreen<level_screen>(player.director())->Page_No, page);
+}
+
+void openLevel(Player& player, int level) {
+    ASSERT_NO_FATAL_FAILURE(showLevelSelectPage(player, (level - 1) / 2));
+    const level_screen* select = runningScreen<level_screen>(player.director());
+    tapNode(player, select->Level_Button[static_cast<std::size_t>(level - 1)], "the level button");
+    player.advance(kLevelOpenWait);
+    ASSERT_NO_FATAL_FAILURE(expectLevel(player, level));
+    ASSERT_FALSE(player.director().isInTransition());
+}
+
+void openSettings(Player& player) {
+    level_layer& level = runningLevel(player);
+    if (!level.isSettingOpen) {
+        tapNode(player, level.Setting_Item, "the settings item");
+        player.advance(kButtonWait);
+    }
+    ASSERT_TRUE(runningLevel(player).isSettingOpen);
+}
+
+void pauseLevel(Player& player) {
+    ASSERT_NO_FATAL_FAILURE(openSettings(player));
+    tapNode(player, runningLevel(player).Pause_Item, "the pause item");
+    player.advance(kButtonWait);
+    ASSERT_TRUE(isReachable(runningLevel(player).Resume_Button, player.director().visibleSize()))
+        << "the pause panel does not show";
+}
+
+void restartFromPause(Player& player) {
+    const int number = runningLevel(player).Level_Number;
+    tapNode(player, runningLevel(player).Restart_Button, "the restart button");
+    player.advance(kLevelOpenWait);
+    ASSERT_NO_FATAL_FAILURE(expectLevel(player, number));
+}
+
+void homeFromPause(Player& player) {
+    tapNode(player, runningLevel(player).Home_Button, "the home button");
+    player.advance(kButtonWait);
+    ASSERT_NO_FATAL_FAILURE(expectScreen(player, "home"));
+}
+
+void resumeFromPause(Player& player) {
+    tapNode(player, runningLevel(player).Resume_Button, "the resume button");
+    player.advance(kButtonWait);
+    ASSERT_FALSE(runningLevel(player).isGamePause);
+}
+
+void levelMenuFromSettings(Player& player) {
+    ASSERT_NO_FATAL_FAILURE(openSettings(player));
+    tapNode(player, runningLevel(player).Level_Item, "the level-menu item");
+    player.advance(kButtonWait);
+    ASSERT_NO_FATAL_FAILURE(expectScreen(player, "level_screen"));
+}
+
+void completeLevel(Player& player) {
+    for (int taps = 0; taps < kMaxFindTaps; ++taps) {
+        const int item = nextItem(runningLevel(player));
+        if (item == 0) {
+            break;
+        }
+        findItem(player, item);
+    }
+    ASSERT_EQ(nextItem(runningLevel(player)), 0) << "an item could not be found by tapping it";
+    player.advance(kCompletionWait);
+    ASSERT_TRUE(isReachable(runningLevel(player).Next_Level_Button, player.director().visibleSize()))
+        << "the completion panel does not show";
+}
+
+void nextFromCompletion(Player& player) {
+    const int next = Level_Content_Table[runningLevel(player).Level_Number].Next_Level_Number;
+    tapNode(player, runningLevel(player).Next_Level_Button, "the next-level button");
+    player.advance(kLevelOpenWait);
+    ASSERT_NO_FATAL_FAILURE(expectLevel(player, next));
+}
+
+void runOutOfTime(Player& player) {
+    level_layer& level = runningLevel(player);
+    player.advance(static_cast<double>(level.Time_Count) + kButtonWait);
+    level_layer& after = runningLevel(player);
+    ASSERT_TRUE(after.Game_Over_Text != nullptr && after.Game_Over_Text->isVisible() &&
+                isReachable(after.Restart_Button, player.director().visibleSize()))
+        << "the game-over panel does not show";
+}
+
+void showNoHintPopup(Player& player) {
+    for (int spent = 0; HINTS > 0 && spent < kMaxFindTaps; ++spent) {
+        tapNode(player, runningLevel(player).Hint_Item, "the hint item");
+        player.advance(kButtonWait);
+    }
+    ASSERT_EQ(HINTS, 0);
+    tapNode(player, runningLevel(player).Hint_Item, "the hint item");
+    player.advance(kButtonWait);
+    ASSERT_TRUE(isReachable(runningLevel(player).Video_Button, player.director().visibleSize()))
+        << "the no-hint popup does not show";
+}
+
+} // namespace evidence

@@ -63,12 +63,7 @@ void Label::render() {
 }
 
 void Label::draw(Renderer& renderer, const Affine& nodeToWorld) const {
-    if (m_image.handle == 0) {
-        return;
-    }
-    const Color3B tint = color();
-    renderer.drawImage(m_image.handle, contentSize(), nodeToWorld,
-                       Color4B{tint.r, tint.g, tint.b, opacity()});
+    drawImageRef(renderer, m_image, contentSize(), nodeToWorld, color(), opacity());
 }
 
 } // namespace engine

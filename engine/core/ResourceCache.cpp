@@ -1,6 +1,7 @@
 #include "engine/core/ResourceCache.hpp"
 
 #include "engine/services/LogSink.hpp"
+#include "engine/services/Renderer.hpp"
 
 #include <charconv>
 #include <utility>
@@ -166,6 +167,14 @@ void ResourceCache::evictOldestIdle() {
     m_bytes -= found->second.data.bytes;
     m_byKey.erase(found->second.key);
     m_entries.erase(found);
+}
+
+void drawImageRef(Renderer& renderer, const ImageRef& image, Size size, const Affine& nodeToWorld,
+                  Color3B tint, std::uint8_t opacity) {
+    if (image.handle == 0) {
+        return;
+    }
+    renderer.drawImage(image.handle, size, nodeToWorld, Color4B{tint.r, tint.g, tint.b, opacity});
 }
 
 } // namespace engine

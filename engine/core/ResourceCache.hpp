@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Geometry.hpp"
 #include "engine/core/ParticleDefinition.hpp"
 #include "engine/services/ResourceProvider.hpp"
 
@@ -14,6 +15,8 @@
 namespace engine {
 
 class LogSink;
+class Renderer;
+struct Affine;
 
 // A picture held by a node. The node gives it back with ResourceCache::release when it no longer shows it.
 struct ImageRef {
@@ -24,6 +27,10 @@ struct ImageRef {
     // The cache entry this reference counts against (0: none).
     std::uint64_t entry = 0;
 };
+
+// Draws a held picture as a node's content, tinted by its colour and faded by its opacity.
+void drawImageRef(Renderer& renderer, const ImageRef& image, Size size, const Affine& nodeToWorld,
+                  Color3B tint, std::uint8_t opacity);
 
 // Decodes each resource once and shares it. Pictures are reference-counted; pictures nobody shows stay
 // cached while the total stays under the budget, so that revisiting a screen is fast and memory stays

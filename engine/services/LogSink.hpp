@@ -6,6 +6,23 @@ namespace engine {
 
 enum class LogPriority { Verbose = 2, Debug = 3, Info = 4, Warn = 5, Error = 6 };
 
+// The letter logcat shows for a priority: "D/main: text".
+[[nodiscard]] constexpr char priorityLetter(LogPriority priority) {
+    switch (priority) {
+    case LogPriority::Verbose:
+        return 'V';
+    case LogPriority::Debug:
+        return 'D';
+    case LogPriority::Info:
+        return 'I';
+    case LogPriority::Warn:
+        return 'W';
+    case LogPriority::Error:
+        return 'E';
+    }
+    return '?';
+}
+
 // Where log lines go. The game's own lines (the engine's log call and the Android-style log) are part of
 // its observable behaviour; diagnostics (missing files, bad input) are for people.
 class LogSink {

@@ -20,22 +20,6 @@ ConsoleLog::ConsoleLog(std::FILE* out, std::FILE* err)
     : m_out(out)
     , m_err(err) {}
 
-char ConsoleLog::priorityLetter(LogPriority priority) {
-    switch (priority) {
-    case LogPriority::Verbose:
-        return 'V';
-    case LogPriority::Debug:
-        return 'D';
-    case LogPriority::Info:
-        return 'I';
-    case LogPriority::Warn:
-        return 'W';
-    case LogPriority::Error:
-        return 'E';
-    }
-    return '?';
-}
-
 void ConsoleLog::gameLine(std::string_view line) {
     std::string text(line);
     text += '\n';

@@ -17,9 +17,6 @@ public:
     void androidLine(LogPriority priority, std::string_view tag, std::string_view line) override;
     void diagnostic(std::string_view line) override;
 
-    // The letter Android's log shows for a priority: V, D, I, W, E.
-    [[nodiscard]] static char priorityLetter(LogPriority priority);
-
 private:
     std::FILE* m_out;
     std::FILE* m_err;

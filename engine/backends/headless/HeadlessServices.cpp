@@ -29,22 +29,6 @@ std::size_t characterCount(const std::string& text) {
     return count;
 }
 
-char priorityLetter(LogPriority priority) {
-    switch (priority) {
-    case LogPriority::Verbose:
-        return 'V';
-    case LogPriority::Debug:
-        return 'D';
-    case LogPriority::Info:
-        return 'I';
-    case LogPriority::Warn:
-        return 'W';
-    case LogPriority::Error:
-        return 'E';
-    }
-    return '?';
-}
-
 } // namespace
 
 // --- FakeResourceProvider ---

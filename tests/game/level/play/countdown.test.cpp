@@ -1,6 +1,8 @@
 #include "engine/core/Label.hpp"
 #include "play_test_support.hpp"
 
+#include <optional>
+
 namespace {
 
 using namespace play_test;
@@ -63,6 +65,52 @@ TEST_F(Countdown, ResumeGoesOnFromTheSecondsLeftAndTicksAFullSecondLater) {
     driver.step();
     EXPECT_EQ(l.Time_Count, 54);
     EXPECT_EQ(l.Time_Label->string(), "00   54");
+}
+
+TEST_F(Countdown, EachLevelCountsItsOwnTimeLimitDown) {
+    struct Case {
+        int level;
+        const char* first_tick;
+        double time_out_after_start;
+    };
+    for (const Case c : {Case{1, "00   59", 60}, Case{6, "00   54", 55}, Case{7, "00   49", 50},
+                         Case{8, "00   44", 45}, Case{9, "00   39", 40}, Case{10, "00   34", 35}}) {
+        SCOPED_TRACE(c.level);
+        const level_layer& l = open_and_start(c.level);
+
+        driver.advance(1.0);
+        EXPECT_EQ(l.Time_Label->string(), c.first_tick);
+        driver.advance(c.time_out_after_start - 1.0 - One_Frame);
+        EXPECT_FALSE(l.isGamePause);
+        driver.step();
+        EXPECT_TRUE(l.isGamePause);
+        EXPECT_EQ(l.Time_Label->string(), "01:00");
+    }
+}
+
+TEST_F(Countdown, ATimeOutUnderAPauseOfTheFirstSecondComesAgainAfterItsResume) {
+    level_layer& l = open(10);
+    pause(l);
+    driver.advance(Start_Of_Play + 35.0);
+    ASSERT_EQ(l.Pause_Panel->imageFile(), "game_over_screen.png");
+    EXPECT_EQ(l.Resume_Button->position(), placed(l, 510, 418)) << "left where the pause panel put it";
+    const std::optional<engine::Vec2> p = point_in_only(l.Resume_Button, {l.Home_Button, l.Restart_Button});
+    ASSERT_TRUE(p.has_value());
+
+    driver.tap(*p);
+    EXPECT_FALSE(l.isGamePause);
+    EXPECT_TRUE(l.isScheduled("Show_time"));
+    Is_Level_10_Score = 20;
+
+    // The tick finds no second left: no countdown text, the whole time-out again.
+    driver.advance(1.0);
+    EXPECT_EQ(l.Time_Count, 0);
+    EXPECT_EQ(l.Time_Label->string(), "01:00");
+    EXPECT_TRUE(l.isGamePause);
+    EXPECT_FALSE(l.isScheduled("Show_time"));
+    EXPECT_EQ(l.Time_Label->numberOfRunningActions(), 2U) << "a second pulse";
+    EXPECT_EQ(l.Restart_Button->position(), placed(l, 512, 430));
+    EXPECT_EQ(Is_Level_10_Score, 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "play_test_support.hpp"
 
 #include <gmock/gmock.h>
+#include <vector>
 
 namespace {
 
@@ -44,6 +45,8 @@ TEST_F(Hints, WithNoHintLeftThePopupPausesItsVideoButtonGrantsAndItsCloseButtonS
     forget_records();
 
     tap_node(l.Hint_Item);
+    EXPECT_THAT(driver.audio.calls(), ElementsAre("play Button.mp3"));
+    EXPECT_EQ(l.Hint_Item->numberOfRunningActions(), 1U) << "the press animation runs all the same";
     EXPECT_TRUE(l.isGamePause);
     EXPECT_FALSE(l.Hint_Item->isEnabled());
     EXPECT_FALSE(l.isScheduled("Show_time"));
@@ -72,6 +75,28 @@ TEST_F(Hints, WithNoHintLeftThePopupPausesItsVideoButtonGrantsAndItsCloseButtonS
     EXPECT_EQ(l.Close_Button->position(), placed(l, 1512, 315));
 }
 
+TEST_F(Hints, TheHintGoesToTheLowestNumberedItemNotFoundNotTheNextOfTheFindList) {
+    struct Case {
+        const char* name;
+        std::vector<int> found;
+        int hinted;
+    };
+    for (const Case& c : {Case{"a_gap_in_one_to_five", {1, 3, 4, 5, 6}, 2},
+                          Case{"one_to_five_found", {1, 2, 3, 4, 5, 7, 9}, 6},
+                          Case{"six_found_too", {1, 2, 3, 4, 5, 6, 8}, 7}}) {
+        SCOPED_TRACE(c.name);
+        HINTS = 3;
+        const level_layer& l = open_and_start(1);
+        for (const int i : c.found) {
+            find(l, i);
+        }
+
+        tap_node(l.Hint_Item);
+
+        EXPECT_EQ(l.Hint_Particle->position(), l.Real_Object[c.hinted]->position());
+    }
+}
+
 TEST_F(Hints, AHintWithEveryItemFoundIsSpentAndLogsNoHint) {
     const level_layer& l = open_and_start(1);
     find_all(l);
@@ -82,6 +107,22 @@ TEST_F(Hints, AHintWithEveryItemFoundIsSpentAndLogsNoHint) {
     EXPECT_EQ(HINTS, 2);
     EXPECT_EQ(driver.store.flushed().at(game_keys::HINTS), 2);
     EXPECT_EQ(l.Hint_Particle->position(), parked(l));
+}
+
+class HintsTwiceTheDesignSize : public LevelPlayTwiceTheDesignSize {};
+
+TEST_F(HintsTwiceTheDesignSize, TheHintItemTakesTheRatioScaleAtItsFirstPressAndKeepsIt) {
+    const level_layer& l = open_and_start(1);
+    ASSERT_EQ(l.Hint_Item->scaleX(), 1.0f);
+
+    tap_node(l.Hint_Item);
+    driver.advance(0.2);
+    EXPECT_FLOAT_EQ(l.Hint_Item->scaleX(), 2.2f);
+    driver.advance(0.2);
+    EXPECT_FLOAT_EQ(l.Hint_Item->scaleX(), 2.0f);
+    EXPECT_FLOAT_EQ(l.Hint_Item->scaleY(), 2.0f);
+    driver.advance(1.0);
+    EXPECT_FLOAT_EQ(l.Hint_Item->scaleX(), 2.0f);
 }
 
 } // namespace

@@ -131,6 +131,13 @@ TEST_F(LeavingBeforeCompletion, APendingCompletionNeverRunsForALeftLevel) {
     }
 }
 
+TEST_F(LeavingBeforeCompletion, TheLevelMenuLeavesAtOnceAlsoBeforeTheStartOfPlay) {
+    const level_layer& l = open(1);
+    tap_level_menu(l);
+    driver.step();
+    EXPECT_EQ(screen_now(), "level_screen");
+}
+
 TEST_F(LeavingBeforeCompletion, HomeKeepsTheScoreForTheNextVisitOfTheLevel) {
     const level_layer& first = open_and_start(2);
     for (int i = 1; i <= 3; ++i) {

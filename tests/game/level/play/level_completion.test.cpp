@@ -1,6 +1,7 @@
 #include "play_test_support.hpp"
 
 #include <gmock/gmock.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,5 +73,163 @@ TEST_F(LevelCompletion, LevelsOneTwoAndTenHaveNoUnlockStep) {
         EXPECT_EQ(Current_Level_Int, c.chain);
     }
 }
+
+// What comes up in the 2.5 s between the tenth find and the completion.
+enum class Meanwhile { Pause, No_Hint_Popup, Game_Over_By_Score, Game_Over_By_Time };
+
+class CompletionWindow : public LevelPlay {
+protected:
+    // Level 3 from a first run, so that its completion runs the unlock step. Returns with the completion
+    // just shown over what came meanwhile.
+    level_layer& complete_over(Meanwhile what) {
+        if (what == Meanwhile::No_Hint_Popup) {
+            HINTS = 0;
+        }
+        level_layer& l = open_and_start(3);
+        find_all(l);
+        switch (what) {
+        case Meanwhile::Pause:
+            pause(l);
+            break;
+        case Meanwhile::No_Hint_Popup:
+            tap_node(l.Hint_Item);
+            break;
+        case Meanwhile::Game_Over_By_Score:
+            Is_Level_3_Score = -10;
+            driver.tap({300, 600});
+            EXPECT_TRUE(l.Game_Over_Text->isVisible());
+            break;
+        case Meanwhile::Game_Over_By_Time:
+            // The next tick, within the window, is the last one.
+            l.Time_Count = 1;
+            break;
+        }
+        driver.advance(Completion_Delay);
+        return l;
+    }
+};
+
+struct Window_Case {
+    const char* name;
+    Meanwhile what;
+    int score;
+    bool game_over_text;
+    // A node that the completion leaves where the earlier panel put it; null for none.
+    engine::Sprite* level_layer::*kept;
+    engine::Vec2 kept_at;
+};
+
+class WhateverCameMeanwhile : public CompletionWindow, public ::testing::WithParamInterface<Window_Case> {};
+
+TEST_P(WhateverCameMeanwhile, TheCompletionStillComesAtItsTimeAndUnlocks) {
+    const Window_Case& c = GetParam();
+    const level_layer& l = complete_over(c.what);
+
+    EXPECT_TRUE(l.isGamePause);
+    EXPECT_FALSE(l.isScheduled("Show_time"));
+    EXPECT_FALSE(l.Pause_Item->isEnabled());
+    EXPECT_EQ(l.Pause_Panel->imageFile(), "lavel_complete_panal.png");
+    EXPECT_EQ(l.Pause_Panel->position(), placed(l, 510, 383));
+    EXPECT_EQ(l.Next_Level_Button->position(), placed(l, 512, 418));
+    EXPECT_EQ(l.Restart_Button->position(), placed(l, 512, 317));
+    EXPECT_EQ(l.Home_Button->position(), placed(l, 512, 226));
+    EXPECT_TRUE(l.Panel_Back->isVisible());
+    EXPECT_EQ(l.Game_Over_Text->isVisible(), c.game_over_text);
+    EXPECT_EQ(Is_Level_3_Score, c.score);
+    if (c.kept != nullptr) {
+        EXPECT_EQ((l.*c.kept)->position(), placed(l, c.kept_at.x, c.kept_at.y));
+    }
+    EXPECT_EQ(Level, 3);
+    EXPECT_EQ(Current_Level_Int, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, WhateverCameMeanwhile,
+    ::testing::Values(
+        Window_Case{"pause", Meanwhile::Pause, 100, false, &level_layer::Resume_Button, {510, 418}},
+        Window_Case{
+            "no_hint_popup", Meanwhile::No_Hint_Popup, 100, false, &level_layer::No_Hint_Popup, {512, 384}},
+        Window_Case{"game_over_by_score", Meanwhile::Game_Over_By_Score, 0, true, nullptr, {}},
+        Window_Case{"game_over_by_time", Meanwhile::Game_Over_By_Time, 0, true, nullptr, {}}),
+    [](const ::testing::TestParamInfo<Window_Case>& param_info) {
+        return std::string(param_info.param.name);
+    });
+
+TEST_F(CompletionWindow, ButtonsLeftUnderTheCompletionPanelLoseWhereTheyOverlapItsOwn) {
+    struct Case {
+        const char* name;
+        Meanwhile what;
+        // Tested first, so it answers a touch on both.
+        engine::Sprite* level_layer::*front;
+        engine::Sprite* level_layer::*under;
+        int opened;
+    };
+    for (const Case& c : {Case{"next_over_resume", Meanwhile::Pause, &level_layer::Next_Level_Button,
+                               &level_layer::Resume_Button, 4},
+                          Case{"restart_over_video", Meanwhile::No_Hint_Popup, &level_layer::Restart_Button,
+                               &level_layer::Video_Button, 3}}) {
+        SCOPED_TRACE(c.name);
+        reset_game_state_for_new_process();
+        const level_layer& l = complete_over(c.what);
+        const std::optional<engine::Vec2> p = point_in_both(l.*c.front, l.*c.under);
+        ASSERT_TRUE(p.has_value());
+        const int hints = HINTS;
+
+        driver.tap(*p);
+        driver.step();
+
+        ASSERT_NE(level_now(), nullptr);
+        EXPECT_NE(level_now(), &l);
+        EXPECT_EQ(level_now()->Level_Number, c.opened);
+        EXPECT_EQ(HINTS, hints) << "the button under it did not answer";
+    }
+}
+
+struct Resume_Case {
+    const char* name;
+    Meanwhile what;
+    engine::Sprite* level_layer::*button;
+    // The completion panel goes with the pause panel's park layout, and stays after a close.
+    engine::Vec2 board_at;
+    bool backdrop;
+};
+
+class ResumedUnderTheCompletion : public CompletionWindow,
+                                  public ::testing::WithParamInterface<Resume_Case> {};
+
+TEST_P(ResumedUnderTheCompletion, PlayGoesOnWithEveryItemFoundAndTheNextButtonLeftOnScreen) {
+    const Resume_Case& c = GetParam();
+    const level_layer& l = complete_over(c.what);
+    const std::optional<engine::Vec2> p =
+        point_in_only(l.*c.button, {l.Home_Button, l.Restart_Button, l.Next_Level_Button});
+    ASSERT_TRUE(p.has_value());
+
+    driver.tap(*p);
+
+    EXPECT_FALSE(l.isGamePause);
+    EXPECT_TRUE(l.Pause_Item->isEnabled());
+    EXPECT_TRUE(l.isScheduled("Show_time"));
+    EXPECT_EQ(l.Pause_Panel->position(), placed(l, c.board_at.x, c.board_at.y));
+    EXPECT_EQ(l.Panel_Back->isVisible(), c.backdrop);
+    EXPECT_EQ(l.Next_Level_Button->position(), placed(l, 512, 418));
+
+    // Every item is found, so a searched touch is a miss.
+    driver.tap({300, 600});
+    EXPECT_EQ(Is_Level_3_Score, 95);
+
+    // A later pause shows the board with the picture the completion gave it.
+    pause(l);
+    EXPECT_EQ(l.Pause_Panel->imageFile(), "lavel_complete_panal.png");
+    EXPECT_EQ(l.Pause_Panel->position(), placed(l, 512, 384));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ResumedUnderTheCompletion,
+    ::testing::Values(
+        Resume_Case{"resume", Meanwhile::Pause, &level_layer::Resume_Button, {1526, 484}, false},
+        Resume_Case{"close", Meanwhile::No_Hint_Popup, &level_layer::Close_Button, {510, 383}, true}),
+    [](const ::testing::TestParamInfo<Resume_Case>& param_info) {
+        return std::string(param_info.param.name);
+    });
 
 } // namespace

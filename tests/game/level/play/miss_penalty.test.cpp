@@ -103,4 +103,24 @@ TEST_F(MissPenalty, TheMissThatEndsTheGamePressesTheButtonItsPanelPutsUnderTheTo
     }
 }
 
+class MissPenaltyTwiceTheDesignSize : public LevelPlayTwiceTheDesignSize {};
+
+TEST_F(MissPenaltyTwiceTheDesignSize, TheMascotBoxStaysAtItsRawPointsWhileTheMascotMoves) {
+    struct Case {
+        const char* name;
+        engine::Vec2 touch;
+        bool penalised;
+    };
+    for (const Case& c :
+         {Case{"mascot_resting_place", {934 * 2, 603 * 2}, true}, Case{"raw_box", {940, 600}, false}}) {
+        SCOPED_TRACE(c.name);
+        Is_Level_1_Score = 0;
+        open_and_start(1);
+
+        driver.tap(c.touch);
+
+        EXPECT_EQ(Is_Level_1_Score, c.penalised ? -5 : 0);
+    }
+}
+
 } // namespace

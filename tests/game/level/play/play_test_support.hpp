@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,11 @@ inline engine::Vec2 placed(const level_layer& l, float x, float y) {
 
 class LevelPlay : public ::testing::Test {
 protected:
+    LevelPlay() = default;
+    // A visible frame of another size than the design frame's 1024 x 768.
+    explicit LevelPlay(engine::Size visible)
+        : driver(visible) {}
+
     // A first run of the game, on the title screen.
     void SetUp() override {
         // The HUD items at the sizes of the game's own pictures: at the fakes' 100 x 100 the open
@@ -127,6 +133,39 @@ protected:
 
     void tap_node(const engine::Node* node) { driver.tap(centre_of(node)); }
 
+    // A point of `node`'s box on the screen that `accept` takes, or none.
+    template <typename Accept>
+    [[nodiscard]] static std::optional<engine::Vec2> point_in(const engine::Node* node, Accept accept) {
+        const engine::Rect box = screen_box(node);
+        // Fine enough to find a strip of two points that one box leaves outside another.
+        constexpr int Steps = 100;
+        for (int gy = 1; gy < Steps; ++gy) {
+            for (int gx = 1; gx < Steps; ++gx) {
+                const engine::Vec2 p{box.minX + box.width() * static_cast<float>(gx) / Steps,
+                                     box.minY + box.height() * static_cast<float>(gy) / Steps};
+                if (accept(p)) {
+                    return p;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    // A point inside the boxes of both nodes.
+    [[nodiscard]] static std::optional<engine::Vec2> point_in_both(const engine::Node* a,
+                                                                   const engine::Node* b) {
+        return point_in(a, [b](engine::Vec2 p) { return screen_box(b).containsPoint(p); });
+    }
+
+    // A point inside `node`'s box and outside every box of `others`.
+    [[nodiscard]] static std::optional<engine::Vec2>
+    point_in_only(const engine::Node* node, std::initializer_list<const engine::Node*> others) {
+        return point_in(node, [others](engine::Vec2 p) {
+            return std::none_of(others.begin(), others.end(),
+                                [p](const engine::Node* o) { return screen_box(o).containsPoint(p); });
+        });
+    }
+
     void open_settings(const level_layer& l) {
         if (!l.isSettingOpen) {
             tap_node(l.Setting_Item);
@@ -173,6 +212,13 @@ private:
         }
         return true;
     }
+};
+
+// The same game on a visible frame of twice the design size: both ratios are 2.
+class LevelPlayTwiceTheDesignSize : public LevelPlay {
+protected:
+    LevelPlayTwiceTheDesignSize()
+        : LevelPlay(engine::Size{2048, 1536}) {}
 };
 
 } // namespace play_test

@@ -71,4 +71,32 @@ TEST_F(Scoring, TheFindPopupRisesFromTheTouchPointAndVanishes) {
     EXPECT_EQ(popup->parent(), &l);
 }
 
+TEST_F(Scoring, PenalisedMissesDoNotStopTheTenthFindFromCompletingTheLevel) {
+    const level_layer& l = open_and_start(1);
+    driver.tap({300, 600});
+    driver.tap({300, 600});
+
+    find_all(l);
+    EXPECT_EQ(Is_Level_1_Score, 90);
+    EXPECT_EQ(l.Score_Label->string(), "90");
+    driver.advance(Completion_Delay);
+    EXPECT_EQ(l.Pause_Panel->imageFile(), "lavel_complete_panal.png");
+}
+
+class ScoringTwiceTheDesignSize : public LevelPlayTwiceTheDesignSize {};
+
+TEST_F(ScoringTwiceTheDesignSize, TheFindPopupRisesFiftyPointsPlusTheRatio) {
+    const level_layer& l = open_and_start(1);
+    const std::optional<engine::Vec2> p = point_on_item(l, 1);
+    ASSERT_TRUE(p.has_value());
+
+    driver.tap(*p);
+    const engine::Label* popup = l.Score_Popup_Label;
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->position(), *p) << "a raw point, not scaled";
+    EXPECT_EQ(popup->scaleX(), 1.0f);
+    driver.advance(0.5);
+    EXPECT_EQ(popup->position(), (engine::Vec2{p->x, p->y + 52}));
+}
+
 } // namespace

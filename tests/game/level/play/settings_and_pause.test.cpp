@@ -18,6 +18,9 @@ TEST_F(SettingsAndPause, TheSettingsItemOpensAndClosesTheDropDownAboveIt) {
     EXPECT_TRUE(l.isSettingOpen);
     EXPECT_TRUE(l.Setting_Menu->isVisible());
     EXPECT_EQ(l.Setting_Menu->position(), placed(l, 956, 240));
+    const int left = l.Time_Count;
+    driver.advance(1.0);
+    EXPECT_EQ(l.Time_Count, left - 1) << "only the pause item stops the count";
 
     tap_node(l.Setting_Item);
     EXPECT_FALSE(l.isSettingOpen);
@@ -43,6 +46,25 @@ TEST_F(SettingsAndPause, WhilePausedOnlyThePanelButtonsAnswer) {
     driver.tap({300, 600});
     EXPECT_EQ(l.Is_Real_Object_Found[1], 0);
     EXPECT_EQ(Is_Level_1_Score, 0);
+
+    // The settings item still answers; the disabled sound item passes its tap on to the touch road.
+    driver.audio.clear();
+    tap_node(l.Sound_Item);
+    EXPECT_EQ(MUSIC, 1);
+    EXPECT_EQ(Is_Level_1_Score, 0);
+    tap_node(l.Setting_Item);
+    EXPECT_FALSE(l.isSettingOpen);
+    EXPECT_THAT(driver.audio.calls(), ElementsAre("play Button.mp3"));
+
+    tap_node(l.Resume_Button);
+    EXPECT_FALSE(l.isGamePause);
+    EXPECT_TRUE(l.isScheduled("Show_time"));
+    EXPECT_TRUE(l.Sound_Item->isEnabled());
+    EXPECT_EQ(l.Pause_Panel->position(), placed(l, 1526, 484));
+    EXPECT_EQ(l.Resume_Button->position(), placed(l, 1512, 403));
+    EXPECT_EQ(l.Restart_Button->position(), placed(l, 1512, 315));
+    EXPECT_EQ(l.Home_Button->position(), placed(l, 1512, 280));
+    EXPECT_FALSE(l.Panel_Back->isVisible());
 }
 
 TEST_F(SettingsAndPause, TheSoundItemSwitchesEffectsAndItsNormalImage) {

@@ -84,6 +84,64 @@ TEST_F(TouchRoad, BeforeTheStartOfPlayATouchOnAnItemIsClaimedAndDoesNothing) {
     EXPECT_THAT(driver.audio.calls(), IsEmpty());
 }
 
+TEST_F(TouchRoad, WhilePausedEveryTouchIsClaimedUnfilteredAndChangesNothing) {
+    const level_layer& l = open_and_start(1);
+    pause(l);
+    const std::optional<engine::Vec2> on_item = point_on_item(l, 1);
+    ASSERT_TRUE(on_item.has_value());
+    driver.audio.clear();
+
+    for (const engine::Vec2 p : {engine::Vec2{0, 0}, engine::Vec2{768, 120}, *on_item}) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        EXPECT_TRUE(touch_is_claimed(p));
+    }
+    EXPECT_EQ(l.Is_Real_Object_Found[1], 0);
+    EXPECT_EQ(Is_Level_1_Score, 0);
+    EXPECT_EQ(l.Nagative_Score_Label, nullptr);
+    EXPECT_THAT(driver.audio.calls(), IsEmpty());
+}
+
+struct Overlap_Case {
+    const char* name;
+    // Found first, to open the slots the pair needs.
+    std::vector<int> found_before;
+    int lower;
+    int higher;
+    bool one_touch_finds_both;
+};
+
+class OverlappingItems : public TouchRoad, public ::testing::WithParamInterface<Overlap_Case> {};
+
+// Items 1 to 5 are a chain, the first hit ending it; items 6 to 10 are each tested on their own. A
+// second touch at the same place finds what the first one left, or else is a miss.
+TEST_P(OverlappingItems, ATouchInTheOverlapFindsByTheRulesOfItsItems) {
+    const Overlap_Case& c = GetParam();
+    level_layer& l = open_and_start(1);
+    for (const int i : c.found_before) {
+        find(l, i);
+    }
+    l.Real_Object[c.higher]->setPosition(l.Real_Object[c.lower]->position());
+    const std::optional<engine::Vec2> p = point_on_item(l, c.lower, c.higher);
+    ASSERT_TRUE(p.has_value());
+    const int score = Is_Level_1_Score;
+
+    driver.tap(*p);
+    EXPECT_EQ(l.Is_Real_Object_Found[c.lower], 1);
+    EXPECT_EQ(l.Is_Real_Object_Found[c.higher], c.one_touch_finds_both ? 1 : 0);
+    EXPECT_EQ(Is_Level_1_Score, score + (c.one_touch_finds_both ? 20 : 10));
+
+    driver.tap(*p);
+    EXPECT_EQ(l.Is_Real_Object_Found[c.higher], 1);
+    EXPECT_EQ(Is_Level_1_Score, score + (c.one_touch_finds_both ? 15 : 20));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, OverlappingItems,
+                         ::testing::Values(Overlap_Case{"chain_of_one_to_five", {}, 1, 2, false},
+                                           Overlap_Case{"six_to_ten_each_alone", {2, 3}, 7, 8, true}),
+                         [](const ::testing::TestParamInfo<Overlap_Case>& param_info) {
+                             return std::string(param_info.param.name);
+                         });
+
 TEST_F(TouchRoad, OneTouchOnItemsSAndSPlusFiveFindsBothAndScoresTwice) {
     level_layer& l = open_and_start(1);
     // Item 6 laid over item 1: the find of item 1 opens slot 1 before item 6 is tested.

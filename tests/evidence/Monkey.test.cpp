@@ -12,8 +12,8 @@
 #include "game/level/level_layer.hpp"
 #include "game/state/game_state.hpp"
 #include "tests/evidence/EvidenceSeed.hpp"
-#include "tests/evidence/GameProbe.hpp"
-#include "tests/evidence/HeadlessGame.hpp"
+#include "tests/evidence/harness/GameProbe.hpp"
+#include "tests/evidence/harness/HeadlessGame.hpp"
 
 #include <array>
 #include <deque>

@@ -6,9 +6,9 @@
 #include "engine/core/Director.hpp"
 #include "engine/core/Node.hpp"
 #include "engine/core/Scene.hpp"
-#include "tests/evidence/GameProbe.hpp"
-#include "tests/evidence/HeadlessGame.hpp"
 #include "tests/evidence/ScreenTour.hpp"
+#include "tests/evidence/harness/GameProbe.hpp"
+#include "tests/evidence/harness/HeadlessGame.hpp"
 
 #include <fstream>
 #include <functional>

@@ -8,8 +8,8 @@
 #include "game/menus/home.hpp"
 #include "game/menus/level_screen.hpp"
 #include "game/state/game_state.hpp"
-#include "tests/evidence/GameProbe.hpp"
-#include "tests/evidence/Player.hpp"
+#include "tests/evidence/harness/GameProbe.hpp"
+#include "tests/evidence/harness/Player.hpp"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -32,6 +32,14 @@ constexpr double kCompletionWait = 2.7;
 // Points tried across an item's box, per side, when its centre does not take the tap.
 constexpr int kItemGrid = 5;
 constexpr int kMaxFindTaps = 40;
+// Points tried for a miss: a grid over the frame, this many points apart.
+constexpr float kMissGridStep = 40.0f;
+constexpr int kMaxMissTries = 25;
+constexpr int kMissPenalty = 5;
+// From any score a level can have after its first find or miss, more misses than this end it.
+constexpr int kMaxMissesToLose = 30;
+// The box round the mascot where a tap costs nothing (raw points of the frame, as play tests them).
+constexpr engine::Rect kMascotBox{893.0f, 563.0f, 987.0f, 657.0f};
 
 level_layer& runningLevel(Player& player) {
     auto* level = runningScreen<level_layer>(player.director());
@@ -84,6 +92,45 @@ void findItem(Player& player, int item) {
             player.advance(kFindWait);
         }
     }
+}
+
+engine::Rect screenBox(const engine::Node& node) {
+    return node.nodeToWorldTransform().boundsOf(node.contentSize());
+}
+
+// A point a tap could miss on: on no item, no button and outside the mascot's box.
+bool isEmptySpot(const level_layer& level, engine::Vec2 p) {
+    if (kMascotBox.containsPoint(p)) {
+        return false;
+    }
+    for (int i = 1; i <= Item_Count; ++i) {
+        const engine::Sprite* item = level.Real_Object[static_cast<std::size_t>(i)];
+        if (item != nullptr && screenBox(*item).containsPoint(p)) {
+            return false;
+        }
+    }
+    for (const engine::Node* button : {static_cast<const engine::Node*>(level.Setting_Item),
+                                       static_cast<const engine::Node*>(level.Hint_Item),
+                                       static_cast<const engine::Node*>(level.Pause_Item),
+                                       static_cast<const engine::Node*>(level.Sound_Item),
+                                       static_cast<const engine::Node*>(level.Level_Item),
+                                       static_cast<const engine::Node*>(level.Resume_Button),
+                                       static_cast<const engine::Node*>(level.Restart_Button),
+                                       static_cast<const engine::Node*>(level.Home_Button),
+                                       static_cast<const engine::Node*>(level.Next_Level_Button),
+                                       static_cast<const engine::Node*>(level.Video_Button),
+                                       static_cast<const engine::Node*>(level.Close_Button)}) {
+        if (button != nullptr && screenBox(*button).containsPoint(p)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool showsGameOver(Player& player) {
+    const level_layer& level = runningLevel(player);
+    return level.Game_Over_Text != nullptr && level.Game_Over_Text->isVisible() &&
+           isReachable(level.Restart_Button, player.director().visibleSize());
 }
 
 } // namespace
@@ -184,13 +231,17 @@ void nextFromCompletion(Player& player) {
     ASSERT_NO_FATAL_FAILURE(expectLevel(player, next));
 }
 
+void loseByMisses(Player& player) {
+    for (int misses = 0; misses < kMaxMissesToLose && !showsGameOver(player); ++misses) {
+        ASSERT_NO_FATAL_FAILURE(missOnce(player));
+    }
+    ASSERT_TRUE(showsGameOver(player)) << "the game-over panel does not show";
+}
+
 void runOutOfTime(Player& player) {
     level_layer& level = runningLevel(player);
     player.advance(static_cast<double>(level.Time_Count) + kButtonWait);
-    level_layer& after = runningLevel(player);
-    ASSERT_TRUE(after.Game_Over_Text != nullptr && after.Game_Over_Text->isVisible() &&
-                isReachable(after.Restart_Button, player.director().visibleSize()))
-        << "the game-over panel does not show";
+    ASSERT_TRUE(showsGameOver(player)) << "the game-over panel does not show";
 }
 
 void showNoHintPopup(Player& player) {
@@ -203,6 +254,73 @@ void showNoHintPopup(Player& player) {
     player.advance(kButtonWait);
     ASSERT_TRUE(isReachable(runningLevel(player).Video_Button, player.director().visibleSize()))
         << "the no-hint popup does not show";
+}
+
+} // namespace evidence
+
+namespace evidence {
+
+void videoThenCloseFromPopup(Player& player) {
+    tapNode(player, runningLevel(player).Video_Button, "the video button");
+    player.advance(kButtonWait);
+    tapNode(player, runningLevel(player).Close_Button, "the close button");
+    player.advance(kButtonWait);
+    ASSERT_FALSE(runningLevel(player).isGamePause);
+}
+
+void useHint(Player& player) {
+    ASSERT_GT(HINTS, 0);
+    const int before = HINTS;
+    tapNode(player, runningLevel(player).Hint_Item, "the hint item");
+    player.advance(kButtonWait);
+    ASSERT_EQ(HINTS, before - 1);
+}
+
+void missOnce(Player& player) {
+    const engine::Size visible = player.director().visibleSize();
+    int tried = 0;
+    for (float y = visible.height - kMissGridStep; y > 0.0f && tried < kMaxMissTries; y -= kMissGridStep) {
+        for (float x = kMissGridStep; x < visible.width && tried < kMaxMissTries; x += kMissGridStep) {
+            const engine::Vec2 p{x, y};
+            if (!isEmptySpot(runningLevel(player), p)) {
+                continue;
+            }
+            ++tried;
+            const int before = levelScore(runningLevel(player));
+            player.tap(p);
+            player.advance(kFindWait);
+            // A point the level's touch filter turns away costs nothing; the next one is tried. The miss
+            // that ends the game puts the score back to 0.
+            if (levelScore(runningLevel(player)) == before - kMissPenalty || showsGameOver(player)) {
+                return;
+            }
+        }
+    }
+    FAIL() << "no tap missed";
+}
+
+void toggleLevelSound(Player& player) {
+    ASSERT_NO_FATAL_FAILURE(openSettings(player));
+    const int before = MUSIC;
+    for (int i = 0; i < 2; ++i) {
+        tapNode(player, runningLevel(player).Sound_Item, "the sound item");
+        player.advance(kButtonWait);
+    }
+    ASSERT_EQ(MUSIC, before);
+}
+
+void toggleTitleSound(Player& player) {
+    ASSERT_NO_FATAL_FAILURE(expectScreen(player, "home"));
+    const int before = MUSIC;
+    for (int i = 0; i < 2; ++i) {
+        tapNode(player, runningScreen<home>(player.director())->Sound_Button, "the sound button");
+        player.advance(kButtonWait);
+    }
+    ASSERT_EQ(MUSIC, before);
+}
+
+void restartFromGameOver(Player& player) {
+    ASSERT_NO_FATAL_FAILURE(restartFromPause(player));
 }
 
 } // namespace evidence

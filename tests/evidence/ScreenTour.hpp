@@ -30,9 +30,23 @@ void levelMenuFromSettings(Player& player);
 void completeLevel(Player& player);
 // Completion panel -> the next level.
 void nextFromCompletion(Player& player);
+// In a level: misses until the score ends the game and the game-over panel shows.
+void loseByMisses(Player& player);
 // In a level: waits until the countdown runs out and the game-over panel shows.
 void runOutOfTime(Player& player);
 // In a level: spends every hint, then asks for one more: the no-hint popup shows.
 void showNoHintPopup(Player& player);
+// No-hint popup: the video button once, then close: play goes on.
+void videoThenCloseFromPopup(Player& player);
+// In a level: one hint is spent and the hint particle moves.
+void useHint(Player& player);
+// In a level: a tap on nothing costs 5 points.
+void missOnce(Player& player);
+// In a level: the sound item of the settings drop-down, twice (off, then on again).
+void toggleLevelSound(Player& player);
+// Title screen: the sound button, twice.
+void toggleTitleSound(Player& player);
+// Game-over panel -> the same level again.
+void restartFromGameOver(Player& player);
 
 } // namespace evidence

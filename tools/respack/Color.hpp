@@ -25,7 +25,8 @@ struct Pixel {
 // 0xRRGGBB as an opaque colour.
 [[nodiscard]] constexpr Color rgb(std::uint32_t hex, float alpha = 1.0f) {
     constexpr float kChannelMax = 255.0f;
-    return {static_cast<float>((hex >> 16) & 0xffu) / kChannelMax, static_cast<float>((hex >> 8) & 0xffu) / kChannelMax,
+    return {static_cast<float>((hex >> 16) & 0xffu) / kChannelMax,
+            static_cast<float>((hex >> 8) & 0xffu) / kChannelMax,
             static_cast<float>(hex & 0xffu) / kChannelMax, alpha};
 }
 

@@ -132,7 +132,8 @@ void forEachCovered(const Image& image, const Shape& shape, PerPixel perPixel) {
         for (int bx = x0; bx < x1; bx += kBlock) {
             const int ex = std::min(bx + kBlock, x1);
             const int ey = std::min(by + kBlock, y1);
-            const float centre = shape.distance(static_cast<float>(bx + ex) * 0.5f, static_cast<float>(by + ey) * 0.5f);
+            const float centre =
+                shape.distance(static_cast<float>(bx + ex) * 0.5f, static_cast<float>(by + ey) * 0.5f);
             if (centre > kBlockReach) {
                 continue;
             }
@@ -141,7 +142,8 @@ void forEachCovered(const Image& image, const Shape& shape, PerPixel perPixel) {
                 for (int x = bx; x < ex; ++x) {
                     const float px = static_cast<float>(x) + 0.5f;
                     const float py = static_cast<float>(y) + 0.5f;
-                    const float coverage = inside ? 1.0f : std::clamp(0.5f - shape.distance(px, py), 0.0f, 1.0f);
+                    const float coverage =
+                        inside ? 1.0f : std::clamp(0.5f - shape.distance(px, py), 0.0f, 1.0f);
                     if (coverage > 0.0f) {
                         perPixel(x, y, px, py, coverage);
                     }
@@ -215,8 +217,10 @@ void drawImage(Image& target, const Image& source, const Placement& placement) {
             Pixel sum;
             for (int j = 0; j < kSubSamples; ++j) {
                 for (int i = 0; i < kSubSamples; ++i) {
-                    const float dx = static_cast<float>(x) + (static_cast<float>(i) + 0.5f) * kStep - placement.cx;
-                    const float dy = static_cast<float>(y) + (static_cast<float>(j) + 0.5f) * kStep - placement.cy;
+                    const float dx =
+                        static_cast<float>(x) + (static_cast<float>(i) + 0.5f) * kStep - placement.cx;
+                    const float dy =
+                        static_cast<float>(y) + (static_cast<float>(j) + 0.5f) * kStep - placement.cy;
                     // Undo the turn, then the scale.
                     const float u = (dx * c + dy * s) / sx + halfW;
                     const float v = (-dx * s + dy * c) / sy + halfH;
@@ -268,8 +272,8 @@ Image shadowOf(const Image& source, int blurRadius, Color color, int margin) {
     return padded;
 }
 
-void compositeWithShadow(Image& target, const Image& source, int left, int top, int dx, int dy, int blurRadius,
-                         Color shadow) {
+void compositeWithShadow(Image& target, const Image& source, int left, int top, int dx, int dy,
+                         int blurRadius, Color shadow) {
     const int margin = blurRadius + 2;
     const Image soft = shadowOf(source, blurRadius, shadow, margin);
     target.composite(soft, left + dx - margin, top + dy - margin);

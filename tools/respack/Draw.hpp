@@ -26,8 +26,8 @@ void drawImage(Image& target, const Image& source, const Placement& placement);
 [[nodiscard]] Image shadowOf(const Image& source, int blurRadius, Color color, int margin);
 
 // Draws the picture with its soft shadow below it, offset by (dx, dy), both at an integer place.
-void compositeWithShadow(Image& target, const Image& source, int left, int top, int dx, int dy, int blurRadius,
-                         Color shadow);
+void compositeWithShadow(Image& target, const Image& source, int left, int top, int dx, int dy,
+                         int blurRadius, Color shadow);
 
 // The exact area-weighted reduction (or enlargement) to a new size.
 [[nodiscard]] Image resampled(const Image& source, int width, int height);

@@ -57,12 +57,13 @@ const Image& EmojiSource::glyph(char32_t codePoint) {
     Image full(argb->w, argb->h);
     SDL_LockSurface(argb);
     for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
         for (int x = 0; x < argb->w; ++x) {
             const Uint32 v = row[x];
-            const Color straight{static_cast<float>((v >> 16) & 0xffu) / 255.0f,
-                                 static_cast<float>((v >> 8) & 0xffu) / 255.0f, static_cast<float>(v & 0xffu) / 255.0f,
-                                 static_cast<float>((v >> 24) & 0xffu) / 255.0f};
+            const Color straight{
+                static_cast<float>((v >> 16) & 0xffu) / 255.0f, static_cast<float>((v >> 8) & 0xffu) / 255.0f,
+                static_cast<float>(v & 0xffu) / 255.0f, static_cast<float>((v >> 24) & 0xffu) / 255.0f};
             full.at(x, y) = premultiply(straight);
         }
     }
@@ -77,7 +78,8 @@ const Image& EmojiSource::glyph(char32_t codePoint) {
 
 Image EmojiSource::fitted(char32_t codePoint, int longSide) {
     const Image& source = glyph(codePoint);
-    const float scale = static_cast<float>(longSide) / static_cast<float>(std::max(source.width(), source.height()));
+    const float scale =
+        static_cast<float>(longSide) / static_cast<float>(std::max(source.width(), source.height()));
     const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(source.width()) * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(source.height()) * scale)));
     return resampled(source, w, h);

@@ -11,7 +11,8 @@ struct FontSource {
 };
 
 // Noto Color Emoji (OFL): its colour bitmaps are 136 x 128 at this size, the only size it has.
-inline constexpr FontSource kEmojiFont{"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "fonts-noto-color-emoji"};
+inline constexpr FontSource kEmojiFont{"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
+                                       "fonts-noto-color-emoji"};
 inline constexpr int kEmojiFontSize = 109;
 
 // Fonts the pictures are lettered with (all OFL).
@@ -27,16 +28,19 @@ struct InstalledFont {
     const char* name;
     FontSource source;
 };
+// The labels of the score panel stand at fixed places, as do three colon pictures drawn over them; these two
+// hand-lettered faces of the "Because We Had To" family are narrow enough that the text ends where the
+// colons stand (measured at the game's size 30), where wider fonts would run under them.
 inline constexpr std::array kInstalledFonts{
     // Liberation Sans has Arial's metrics, so the hint count sits where an Arial one would.
     InstalledFont{"fonts/arial.ttf",
                   {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", "fonts-liberation2"}},
-    // Yusei Magic is lettered with a permanent marker.
+    // A bold marker hand for the score, the countdown and the "-5" of a miss.
     InstalledFont{"fonts/Marker Felt.ttf",
-                  {"/usr/share/fonts/truetype/yusei-magic/YuseiMagic-Regular.ttf", "fonts-yusei-magic"}},
-    // Bebas Neue is narrow enough that "SCORE : " ends where the first colon picture stands.
+                  {"/usr/share/fonts/opentype/bwht/BecauseWeMentor-Regular.otf", "fonts-bwht"}},
+    // A tall display hand for "SCORE : ", "TIME : " and the "+10" of a find.
     InstalledFont{"fonts/Dreamwalker.otf",
-                  {"/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf", "fonts-bebas-neue"}},
+                  {"/usr/share/fonts/opentype/bwht/BecauseWeConnect-Regular.otf", "fonts-bwht"}},
 };
 
 } // namespace respack

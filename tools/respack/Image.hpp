@@ -14,7 +14,9 @@ public:
 
     [[nodiscard]] int width() const { return m_width; }
     [[nodiscard]] int height() const { return m_height; }
-    [[nodiscard]] bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
+    [[nodiscard]] bool contains(int x, int y) const {
+        return x >= 0 && y >= 0 && x < m_width && y < m_height;
+    }
 
     [[nodiscard]] Pixel& at(int x, int y) { return m_pixels[index(x, y)]; }
     [[nodiscard]] const Pixel& at(int x, int y) const { return m_pixels[index(x, y)]; }

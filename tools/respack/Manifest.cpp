@@ -42,7 +42,8 @@ std::set<std::string> readManifest(const std::filesystem::path& path) {
     return names;
 }
 
-ManifestDifference compareWithManifest(const std::set<std::string>& manifest, const std::set<std::string>& written) {
+ManifestDifference compareWithManifest(const std::set<std::string>& manifest,
+                                       const std::set<std::string>& written) {
     ManifestDifference difference;
     std::set_difference(manifest.begin(), manifest.end(), written.begin(), written.end(),
                         std::back_inserter(difference.missing));

@@ -45,7 +45,8 @@ std::filesystem::path PackWriter::prepare(const std::string& name) {
 
 void PackWriter::png(const std::string& name, const Image& image) {
     const std::filesystem::path path = prepare(name);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         throw std::runtime_error("cannot make a surface for " + name + ": " + SDL_GetError());
     }

@@ -51,24 +51,26 @@ Shape::Shape(Distance distance, Box bounds)
 Shape Shape::operator|(const Shape& other) const {
     const Box b{std::min(m_bounds.x0, other.m_bounds.x0), std::min(m_bounds.y0, other.m_bounds.y0),
                 std::max(m_bounds.x1, other.m_bounds.x1), std::max(m_bounds.y1, other.m_bounds.y1)};
-    return Shape([a = *this, o = other](float x, float y) { return std::min(a.distance(x, y), o.distance(x, y)); },
-                 b);
+    return Shape(
+        [a = *this, o = other](float x, float y) { return std::min(a.distance(x, y), o.distance(x, y)); }, b);
 }
 
 Shape Shape::operator&(const Shape& other) const {
     const Box b{std::max(m_bounds.x0, other.m_bounds.x0), std::max(m_bounds.y0, other.m_bounds.y0),
                 std::min(m_bounds.x1, other.m_bounds.x1), std::min(m_bounds.y1, other.m_bounds.y1)};
-    return Shape([a = *this, o = other](float x, float y) { return std::max(a.distance(x, y), o.distance(x, y)); },
-                 b);
+    return Shape(
+        [a = *this, o = other](float x, float y) { return std::max(a.distance(x, y), o.distance(x, y)); }, b);
 }
 
 Shape Shape::operator-(const Shape& other) const {
-    return Shape([a = *this, o = other](float x, float y) { return std::max(a.distance(x, y), -o.distance(x, y)); },
-                 m_bounds);
+    return Shape(
+        [a = *this, o = other](float x, float y) { return std::max(a.distance(x, y), -o.distance(x, y)); },
+        m_bounds);
 }
 
 Shape Shape::grown(float r) const {
-    return Shape([a = *this, r](float x, float y) { return a.distance(x, y) - r; }, pad(m_bounds, std::max(r, 0.0f)));
+    return Shape([a = *this, r](float x, float y) { return a.distance(x, y) - r; },
+                 pad(m_bounds, std::max(r, 0.0f)));
 }
 
 Shape Shape::outline(float width) const {
@@ -146,8 +148,11 @@ Shape roundRect(float x0, float y0, float x1, float y1, float radius) {
 }
 
 Shape capsule(Point a, Point b, float r) {
-    return Shape([a, b, r](float x, float y) { return segmentDistance({x, y}, a, b) - r; },
-                 pad({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}, r + kRim));
+    return Shape(
+        [a, b, r](float x, float y) {
+            return segmentDistance({x, y}, a, b) - r;
+        },
+        pad({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}, r + kRim));
 }
 
 Shape polygon(std::vector<Point> points) {

@@ -12,10 +12,10 @@ enum class Wave { Sine, Triangle, Square };
 
 // One note: its pitch glides from `from` to `to` hertz; a quick attack and an exponential decay shape it.
 struct Tone {
-    float start = 0.0f;    // seconds into the effect
-    float length = 0.1f;   // seconds
-    float from = 440.0f;   // hertz at the start
-    float to = 440.0f;     // hertz at the end
+    float start = 0.0f;  // seconds into the effect
+    float length = 0.1f; // seconds
+    float from = 440.0f; // hertz at the start
+    float to = 440.0f;   // hertz at the end
     float gain = 0.5f;
     Wave wave = Wave::Sine;
     float attack = 0.005f; // seconds

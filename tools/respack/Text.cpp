@@ -24,7 +24,8 @@ Image fromSurface(SDL_Surface* surface) {
     Image out(argb->w, argb->h);
     SDL_LockSurface(argb);
     for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
         for (int x = 0; x < argb->w; ++x) {
             const float a = static_cast<float>((row[x] >> 24) & 0xffu) / 255.0f;
             out.at(x, y) = Pixel{a, a, a, a};
@@ -104,30 +105,33 @@ Image TextRenderer::render(const TextStyle& style, std::string_view text) {
             if (a > 0.0f) {
                 const int px = x + margin;
                 const int py = y + margin;
-                out.blend(px, py, fillPaint.at(static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f), a);
+                out.blend(px, py, fillPaint.at(static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f),
+                          a);
             }
         }
     }
     return cropped(out, coverageBox(out, 0.0f));
 }
 
-void drawText(Image& target, TextRenderer& text, const TextStyle& style, std::string_view line, float cx, float cy,
-              float maxWidth) {
+void drawText(Image& target, TextRenderer& text, const TextStyle& style, std::string_view line, float cx,
+              float cy, float maxWidth) {
     const Image picture = text.render(style, line);
     const PixelBox ink = coverageBox(picture, kInkThreshold);
     const float inkCx = static_cast<float>(ink.x0 + ink.x1) * 0.5f;
     const float inkCy = static_cast<float>(ink.y0 + ink.y1) * 0.5f;
     const float halfW = static_cast<float>(picture.width()) * 0.5f;
     const float halfH = static_cast<float>(picture.height()) * 0.5f;
-    const float scale =
-        maxWidth > 0.0f && static_cast<float>(ink.width()) > maxWidth ? maxWidth / static_cast<float>(ink.width())
-                                                                      : 1.0f;
+    const float scale = maxWidth > 0.0f && static_cast<float>(ink.width()) > maxWidth
+                            ? maxWidth / static_cast<float>(ink.width())
+                            : 1.0f;
     if (scale == 1.0f) {
-        target.composite(picture, static_cast<int>(std::lround(cx - inkCx)), static_cast<int>(std::lround(cy - inkCy)));
+        target.composite(picture, static_cast<int>(std::lround(cx - inkCx)),
+                         static_cast<int>(std::lround(cy - inkCy)));
         return;
     }
-    drawImage(target, picture,
-              Placement{cx - (inkCx - halfW) * scale, cy - (inkCy - halfH) * scale, scale, scale, 0.0f, 1.0f});
+    drawImage(
+        target, picture,
+        Placement{cx - (inkCx - halfW) * scale, cy - (inkCy - halfH) * scale, scale, scale, 0.0f, 1.0f});
 }
 
 } // namespace respack

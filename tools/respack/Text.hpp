@@ -48,7 +48,7 @@ private:
 };
 
 // Draws lettering with its ink centred on (cx, cy), shrinking it to maxWidth when it is wider.
-void drawText(Image& target, TextRenderer& text, const TextStyle& style, std::string_view line, float cx, float cy,
-              float maxWidth = 0.0f);
+void drawText(Image& target, TextRenderer& text, const TextStyle& style, std::string_view line, float cx,
+              float cy, float maxWidth = 0.0f);
 
 } // namespace respack

@@ -20,8 +20,8 @@ constexpr std::array kParticleDefinitions{
 void installFonts(Studio& studio) {
     for (const InstalledFont& font : kInstalledFonts) {
         if (!std::filesystem::is_regular_file(font.source.path)) {
-            throw std::runtime_error(std::string("missing ") + font.source.path + ": install the Debian package " +
-                                     font.source.package);
+            throw std::runtime_error(std::string("missing ") + font.source.path +
+                                     ": install the Debian package " + font.source.package);
         }
         studio.pack.copy(font.name, font.source.path);
     }

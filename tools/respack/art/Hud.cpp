@@ -26,7 +26,9 @@ constexpr int kHintPanelWidth = 116;
 constexpr int kHintPanelHeight = 136;
 constexpr int kScorePanelWidth = 330;
 constexpr int kScorePanelHeight = 64;
-constexpr int kColonWidth = 14;
+// Narrow enough to fit the gap of the countdown "00   %02d", wide enough to hide the colons of the
+// "SCORE : " and "TIME : " texts under the other two.
+constexpr int kColonWidth = 13;
 constexpr int kColonHeight = 26;
 constexpr int kFindPanelWidth = 900;
 constexpr int kFindPanelHeight = 120;
@@ -70,7 +72,8 @@ Image hintPanel() {
     const Shape plate = roundRect(4.0f, 4.0f, w - 4.0f, h - 4.0f, 22.0f);
     fill(image, plate, kInk);
     fill(image, plate.grown(-3.0f), Paint::vertical(kWoodLight, kWoodDark, 4.0f, h - 4.0f));
-    fill(image, plate.grown(-9.0f), Paint::vertical(shade(kWoodDark, -0.2f), shade(kWoodDark, -0.05f), 10.0f, h));
+    fill(image, plate.grown(-9.0f),
+         Paint::vertical(shade(kWoodDark, -0.2f), shade(kWoodDark, -0.05f), 10.0f, h));
     return image;
 }
 
@@ -94,9 +97,9 @@ Image colon() {
     const auto w = static_cast<float>(kColonWidth);
     const auto h = static_cast<float>(kColonHeight);
     // The chip masks the colon of the label text under it, so only this one shows.
-    fill(image, roundRect(0.0f, 0.0f, w, h, 5.0f), kScoreFace);
-    fill(image, circle(w * 0.5f, h * 0.34f, 3.2f), kInk);
-    fill(image, circle(w * 0.5f, h * 0.72f, 3.2f), kInk);
+    fill(image, roundRect(0.0f, 0.0f, w, h, 4.0f), kScoreFace);
+    fill(image, circle(w * 0.5f, h * 0.40f, 2.6f), rgb(0x000000));
+    fill(image, circle(w * 0.5f, h * 0.74f, 2.6f), rgb(0x000000));
     return image;
 }
 
@@ -137,14 +140,18 @@ Image slotTag(Studio& studio, int number) {
     const auto w = static_cast<float>(kTagWidth);
     const auto h = static_cast<float>(kTagHeight);
     // A luggage tag: notched left end with a string hole.
-    const Shape tag = polygon({{10.0f, 2.0f}, {w - 4.0f, 2.0f}, {w - 4.0f, h - 4.0f}, {10.0f, h - 4.0f},
+    const Shape tag = polygon({{10.0f, 2.0f},
+                               {w - 4.0f, 2.0f},
+                               {w - 4.0f, h - 4.0f},
+                               {10.0f, h - 4.0f},
                                {2.0f, h * 0.5f - 1.0f}})
                           .grown(1.5f);
     fill(image, tag.moved(0.0f, 2.0f), kShadow);
     fill(image, tag, kInk);
     fill(image, tag.grown(-2.5f), Paint::vertical(rgb(0xfff9e8), rgb(0xf6dfae), 2.0f, h - 4.0f));
     fill(image, circle(11.0f, h * 0.5f - 1.0f, 3.5f), kInk);
-    drawText(image, studio.text, inkLettering(24), "No." + std::to_string(number), w * 0.5f + 5.0f, h * 0.5f - 1.0f);
+    drawText(image, studio.text, inkLettering(24), "No." + std::to_string(number), w * 0.5f + 5.0f,
+             h * 0.5f - 1.0f);
     return image;
 }
 

@@ -63,7 +63,8 @@ Shape home(float cx, float cy, float s) {
     const float roofTop = cy - s * 0.40f;
     const float eaves = cy - s * 0.04f;
     const float floor = cy + s * 0.36f;
-    const Shape roof = polygon({{cx, roofTop}, {cx + w * 1.35f, eaves}, {cx - w * 1.35f, eaves}}).grown(s * 0.03f);
+    const Shape roof =
+        polygon({{cx, roofTop}, {cx + w * 1.35f, eaves}, {cx - w * 1.35f, eaves}}).grown(s * 0.03f);
     const Shape body = roundRect(cx - w, eaves - s * 0.05f, cx + w, floor, s * 0.04f);
     const Shape door = roundRect(cx - s * 0.09f, cy + s * 0.10f, cx + s * 0.09f, floor + 2.0f, s * 0.05f);
     const Shape chimney = rect(cx + w * 0.55f, roofTop + s * 0.08f, cx + w * 0.95f, eaves - s * 0.12f);
@@ -125,9 +126,11 @@ Shape arrow(float cx, float cy, float s, float direction) {
     const float shaft = s * 0.17f;
     const float headBack = cx - d * s * 0.02f;
     const float tipX = cx + d * s * 0.42f;
-    const Shape head = polygon({{headBack, cy - s * 0.38f}, {tipX, cy}, {headBack, cy + s * 0.38f}}).grown(s * 0.04f);
+    const Shape head =
+        polygon({{headBack, cy - s * 0.38f}, {tipX, cy}, {headBack, cy + s * 0.38f}}).grown(s * 0.04f);
     const float tail = cx - d * s * 0.40f;
-    const Shape body = roundRect(std::min(tail, headBack), cy - shaft, std::max(tail, headBack), cy + shaft, s * 0.06f);
+    const Shape body =
+        roundRect(std::min(tail, headBack), cy - shaft, std::max(tail, headBack), cy + shaft, s * 0.06f);
     return head | body;
 }
 

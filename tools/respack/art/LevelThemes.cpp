@@ -18,7 +18,7 @@ constexpr float kW = 1024.0f;
 constexpr float kH = 768.0f;
 constexpr float kPi = std::numbers::pi_v<float>;
 
-void paintGarden(Image& image, Studio& studio) {
+void paintGarden(Image& image, Studio& /*studio*/) {
     Random random(101);
     sky(image, rgb(0x5cc4f5), rgb(0xd9f3ff), 0.0f, 340.0f);
     sun(image, 600.0f, 72.0f, 36.0f);
@@ -30,20 +30,24 @@ void paintGarden(Image& image, Studio& studio) {
     tree(image, 980.0f, 380.0f, 260.0f, rgb(0x5cb845));
     fence(image, 312.0f, 410.0f, -10.0f, kW + 10.0f);
     hills(image, 405.0f, 7.0f, 900.0f, 1.3f, rgb(0x93d462), rgb(0x4c9a2d));
+    grassBlades(image, {0.0f, 420.0f, kW, kH}, 700, rgb(0x5fae3a), random);
     // A winding path of sand up the lawn.
-    const Shape path = polygon({{380.0f, kH}, {640.0f, kH}, {590.0f, 640.0f}, {610.0f, 520.0f},
-                                {540.0f, 430.0f}, {500.0f, 430.0f}, {530.0f, 520.0f}, {470.0f, 640.0f}});
+    const Shape path = polygon({{380.0f, kH},
+                                {640.0f, kH},
+                                {590.0f, 640.0f},
+                                {610.0f, 520.0f},
+                                {540.0f, 430.0f},
+                                {500.0f, 430.0f},
+                                {530.0f, 520.0f},
+                                {470.0f, 640.0f}});
     outlined(image, path, Paint::vertical(rgb(0xf1dcaa), rgb(0xe0bf7c), 430.0f, kH), rgb(0xd8b070), 2.0f);
     for (const Point bed : {Point{190.0f, 560.0f}, Point{840.0f, 560.0f}}) {
-        outlined(image, ellipse(bed.x, bed.y, 150.0f, 42.0f), Paint::vertical(rgb(0x8a5a34), rgb(0x5e3a1e), bed.y - 40.0f, bed.y + 40.0f),
-                 rgb(0x6e4222));
+        outlined(image, ellipse(bed.x, bed.y, 150.0f, 42.0f),
+                 Paint::vertical(rgb(0x8a5a34), rgb(0x5e3a1e), bed.y - 40.0f, bed.y + 40.0f), rgb(0x6e4222));
     }
-    grassBlades(image, {0.0f, 420.0f, kW, kH}, 700, rgb(0x5fae3a), random);
-    (void)studio;
 }
 
-void paintKitchen(Image& image, Studio& studio) {
-    Random random(202);
+void paintKitchen(Image& image, Studio& /*studio*/) {
     sky(image, rgb(0xffeab0), rgb(0xffd68a), 0.0f, 470.0f);
     // Polka dots on the wallpaper.
     for (float y = 24.0f; y < 350.0f; y += 48.0f) {
@@ -51,10 +55,13 @@ void paintKitchen(Image& image, Studio& studio) {
             fill(image, circle(x, y, 5.0f), rgb(0xffffff, 0.45f));
         }
     }
-    window(image, {370.0f, 36.0f, 630.0f, 236.0f}, Paint::vertical(rgb(0x7fd0ff), rgb(0xdaf5ff), 48.0f, 224.0f));
+    window(image, {370.0f, 36.0f, 630.0f, 236.0f},
+           Paint::vertical(rgb(0x7fd0ff), rgb(0xdaf5ff), 48.0f, 224.0f));
     for (const float side : {-1.0f, 1.0f}) {
         const float x = 500.0f + side * 150.0f;
-        const Shape curtain = polygon({{x - 34.0f, 24.0f}, {x + 34.0f, 24.0f}, {x + 20.0f + side * 8.0f, 250.0f},
+        const Shape curtain = polygon({{x - 34.0f, 24.0f},
+                                       {x + 34.0f, 24.0f},
+                                       {x + 20.0f + side * 8.0f, 250.0f},
                                        {x - 22.0f + side * 8.0f, 250.0f}});
         outlined(image, curtain, Paint::vertical(rgb(0xff8fa8), rgb(0xe0587a), 24.0f, 250.0f), rgb(0xe0587a));
     }
@@ -63,8 +70,8 @@ void paintKitchen(Image& image, Studio& studio) {
     shelf(image, 40.0f, 320.0f, 262.0f);
     shelf(image, 690.0f, 850.0f, 262.0f);
     tiles(image, {0.0f, 350.0f, kW, 470.0f}, 30.0f, rgb(0xffffff), rgb(0xcde9f5));
-    outlined(image, rect(-4.0f, 462.0f, kW + 4.0f, 496.0f), Paint::vertical(rgb(0xd89a5e), rgb(0xa8693a), 462.0f, 496.0f),
-             rgb(0xa8693a));
+    outlined(image, rect(-4.0f, 462.0f, kW + 4.0f, 496.0f),
+             Paint::vertical(rgb(0xd89a5e), rgb(0xa8693a), 462.0f, 496.0f), rgb(0xa8693a));
     fill(image, rect(0.0f, 496.0f, kW, kH), rgb(0x5fb7aa));
     for (float x = 8.0f; x < kW; x += 170.0f) {
         const Shape door = roundRect(x, 508.0f, x + 158.0f, kH + 20.0f, 8.0f);
@@ -72,40 +79,44 @@ void paintKitchen(Image& image, Studio& studio) {
         fill(image, roundRect(x + 14.0f, 522.0f, x + 144.0f, kH, 6.0f).outline(3.0f), rgb(0x4aa597, 0.6f));
         fill(image, circle(x + 79.0f, 540.0f, 6.0f), rgb(0xf5d36a));
     }
-    (void)random;
-    (void)studio;
 }
 
-void paintBeach(Image& image, Studio& studio) {
+void paintBeach(Image& image, Studio& /*studio*/) {
     Random random(303);
     sky(image, rgb(0x4fc0f6), rgb(0xfff1cc), 0.0f, 300.0f);
     sun(image, 640.0f, 84.0f, 40.0f);
     cloud(image, 430.0f, 120.0f, 0.7f);
     cloud(image, 820.0f, 60.0f, 0.5f);
-    fill(image, rect(0.0f, 280.0f, kW, 440.0f), Paint::vertical(rgb(0x1fa9d6), rgb(0x7fe3e6), 280.0f, 440.0f));
+    fill(image, rect(0.0f, 280.0f, kW, 440.0f),
+         Paint::vertical(rgb(0x1fa9d6), rgb(0x7fe3e6), 280.0f, 440.0f));
     for (int i = 0; i < 26; ++i) {
         const float y = random.range(300.0f, 410.0f);
         const float x = random.range(0.0f, kW);
         const float w = random.range(20.0f, 50.0f);
         fill(image, stroke({{x, y}, {x + w * 0.5f, y - 4.0f}, {x + w, y}}, 1.6f), rgb(0xffffff, 0.55f));
     }
-    auto shore = [](float x) { return 425.0f + 10.0f * std::sin(x * 0.02f) + 5.0f * std::sin(x * 0.053f + 1.0f); };
+    auto shore = [](float x) {
+        return 425.0f + 10.0f * std::sin(x * 0.02f) + 5.0f * std::sin(x * 0.053f + 1.0f);
+    };
     fill(image, ground([&](float x) { return shore(x) - 8.0f; }, -4.0f, kW + 4.0f, kH), rgb(0xffffff, 0.85f));
-    outlined(image, ground(shore, -4.0f, kW + 4.0f, kH + 4.0f), Paint::vertical(rgb(0xffe6a6), rgb(0xeec06e), 420.0f, kH),
-             rgb(0xeec06e), 1.5f);
+    outlined(image, ground(shore, -4.0f, kW + 4.0f, kH + 4.0f),
+             Paint::vertical(rgb(0xffe6a6), rgb(0xeec06e), 420.0f, kH), rgb(0xeec06e), 1.5f);
     for (int i = 0; i < 40; ++i) {
         const float x = random.range(0.0f, kW);
         const float y = random.range(470.0f, 740.0f);
         fill(image, stroke({{x, y}, {x + 12.0f, y - 3.0f}, {x + 24.0f, y}}, 1.2f), rgb(0xd9a75a, 0.6f));
     }
     // A palm leaning in from the left.
-    const Shape trunk = stroke({{80.0f, 640.0f}, {96.0f, 520.0f}, {120.0f, 400.0f}, {160.0f, 300.0f}, {200.0f, 230.0f}}, 13.0f);
-    outlined(image, trunk, Paint::linear(rgb(0xc58a52), rgb(0x8a5a2c), {70.0f, 0.0f}, {110.0f, 0.0f}), rgb(0x8a5a2c));
+    const Shape trunk = stroke(
+        {{80.0f, 640.0f}, {96.0f, 520.0f}, {120.0f, 400.0f}, {160.0f, 300.0f}, {200.0f, 230.0f}}, 13.0f);
+    outlined(image, trunk, Paint::linear(rgb(0xc58a52), rgb(0x8a5a2c), {70.0f, 0.0f}, {110.0f, 0.0f}),
+             rgb(0x8a5a2c));
     for (int i = 0; i < 6; ++i) {
         const float a = -kPi * 0.95f + static_cast<float>(i) * kPi * 0.34f;
         const Point tip{200.0f + std::cos(a) * 150.0f, 230.0f + std::sin(a) * 70.0f + 40.0f};
         const Point mid{200.0f + std::cos(a) * 80.0f, 230.0f + std::sin(a) * 50.0f - 10.0f};
-        const Shape frond = polygon({{200.0f, 226.0f}, {mid.x, mid.y - 14.0f}, tip, {mid.x, mid.y + 14.0f}, {200.0f, 236.0f}});
+        const Shape frond = polygon(
+            {{200.0f, 226.0f}, {mid.x, mid.y - 14.0f}, tip, {mid.x, mid.y + 14.0f}, {200.0f, 236.0f}});
         outlined(image, frond, Paint::vertical(rgb(0x6fd04c), rgb(0x2f9a2a), 160.0f, 320.0f), rgb(0x2f8a2a));
     }
     // A striped towel on the sand.
@@ -113,12 +124,12 @@ void paintBeach(Image& image, Studio& studio) {
     outlined(image, towel, rgb(0xff6b6b), rgb(0xd94848));
     for (int i = 0; i < 4; ++i) {
         const float x = 662.0f + static_cast<float>(i) * 52.0f;
-        fill(image, towel & rect(x, 540.0f, x + 22.0f, 680.0f).rotated(-8.0f, {750.0f, 605.0f}), rgb(0xfff4dc));
+        fill(image, towel & rect(x, 540.0f, x + 22.0f, 680.0f).rotated(-8.0f, {750.0f, 605.0f}),
+             rgb(0xfff4dc));
     }
-    (void)studio;
 }
 
-void paintAttic(Image& image, Studio& studio) {
+void paintAttic(Image& image, Studio& /*studio*/) {
     Random random(404);
     planks(image, {0.0f, 0.0f, kW, 560.0f}, true, 64.0f, rgb(0xc08a52), rgb(0x8a5a30), random);
     // The slopes of the roof.
@@ -127,21 +138,24 @@ void paintAttic(Image& image, Studio& studio) {
         const float dir = side == 0.0f ? 1.0f : -1.0f;
         const Shape slope = polygon({{x0, 0.0f}, {x0 + dir * 330.0f, 0.0f}, {x0, 300.0f}});
         fill(image, slope, Paint::vertical(rgb(0x5e3a1e), rgb(0x7a4c28), 0.0f, 300.0f));
-        fill(image, capsule({x0 + dir * 330.0f, 0.0f}, {x0, 300.0f}, 14.0f), Paint::vertical(rgb(0x7a4c28), rgb(0x4e2e16), 0.0f, 300.0f));
+        fill(image, capsule({x0 + dir * 330.0f, 0.0f}, {x0, 300.0f}, 14.0f),
+             Paint::vertical(rgb(0x7a4c28), rgb(0x4e2e16), 0.0f, 300.0f));
     }
     fill(image, rect(0.0f, 40.0f, kW, 62.0f), Paint::vertical(rgb(0x7a4c28), rgb(0x4e2e16), 40.0f, 62.0f));
     // The round window with the night outside, and the moonlight it lets in.
     rays(image, 512.0f, 130.0f, 5, 0.16f, rgb(0xfff2c0, 0.16f), random);
-    outlined(image, circle(512.0f, 130.0f, 84.0f), Paint::vertical(rgb(0xc58a52), rgb(0x7a4c28), 46.0f, 214.0f), rgb(0x7a4c28));
+    outlined(image, circle(512.0f, 130.0f, 84.0f),
+             Paint::vertical(rgb(0xc58a52), rgb(0x7a4c28), 46.0f, 214.0f), rgb(0x7a4c28));
     fill(image, circle(512.0f, 130.0f, 70.0f), Paint::vertical(rgb(0x1d2f63), rgb(0x4f74b8), 60.0f, 200.0f));
     moon(image, 540.0f, 105.0f, 18.0f);
     fill(image, rect(508.0f, 60.0f, 516.0f, 200.0f), rgb(0x7a4c28));
     fill(image, rect(442.0f, 126.0f, 582.0f, 134.0f), rgb(0x7a4c28));
     planks(image, {0.0f, 560.0f, kW, kH}, false, 40.0f, rgb(0xb27a44), rgb(0x82522a), random);
-    fill(image, rect(0.0f, 552.0f, kW, 566.0f), Paint::vertical(rgb(0x6e4222), rgb(0x4e2e16), 552.0f, 566.0f));
+    fill(image, rect(0.0f, 552.0f, kW, 566.0f),
+         Paint::vertical(rgb(0x6e4222), rgb(0x4e2e16), 552.0f, 566.0f));
     // A warm glow of a lamp somewhere in the room.
-    fill(image, circle(300.0f, 420.0f, 320.0f), Paint::radial(rgb(0xffd27a, 0.25f), rgb(0xffd27a, 0.0f), {300.0f, 420.0f}, 320.0f));
-    (void)studio;
+    fill(image, circle(300.0f, 420.0f, 320.0f),
+         Paint::radial(rgb(0xffd27a, 0.25f), rgb(0xffd27a, 0.0f), {300.0f, 420.0f}, 320.0f));
 }
 
 void paintForest(Image& image, Studio& studio) {
@@ -159,17 +173,19 @@ void paintForest(Image& image, Studio& studio) {
     }
     // The tent, door open.
     const Shape tent = polygon({{620.0f, 500.0f}, {760.0f, 320.0f}, {900.0f, 500.0f}});
-    outlined(image, tent, Paint::linear(rgb(0xffa447), rgb(0xe0661a), {620.0f, 0.0f}, {900.0f, 0.0f}), rgb(0xc0561a), 3.0f);
+    outlined(image, tent, Paint::linear(rgb(0xffa447), rgb(0xe0661a), {620.0f, 0.0f}, {900.0f, 0.0f}),
+             rgb(0xc0561a), 3.0f);
     fill(image, polygon({{730.0f, 500.0f}, {760.0f, 360.0f}, {790.0f, 500.0f}}), rgb(0x5a2e12));
     // Logs and a fire.
     for (const float a : {-14.0f, 14.0f}) {
-        fill(image, roundRect(420.0f, 584.0f, 540.0f, 600.0f, 8.0f).rotated(a, {480.0f, 592.0f}), rgb(0x7a4a22));
+        fill(image, roundRect(420.0f, 584.0f, 540.0f, 600.0f, 8.0f).rotated(a, {480.0f, 592.0f}),
+             rgb(0x7a4a22));
     }
     studio.emoji.draw(image, U'\U0001F525', 480.0f, 560.0f, 60.0f);
     grassBlades(image, {0.0f, 400.0f, kW, kH}, 600, rgb(0x5f9a3a), random);
 }
 
-void paintToyRoom(Image& image, Studio& studio) {
+void paintToyRoom(Image& image, Studio& /*studio*/) {
     Random random(606);
     for (float x = 0.0f; x < kW; x += 40.0f) {
         const bool even = static_cast<int>(x / 40.0f) % 2 == 0;
@@ -177,11 +193,14 @@ void paintToyRoom(Image& image, Studio& studio) {
     }
     for (float y = 40.0f; y < 500.0f; y += 90.0f) {
         for (float x = 20.0f; x < kW; x += 80.0f) {
-            fill(image, star(x, y + (static_cast<int>(x / 80.0f) % 2) * 45.0f, 7.0f, 3.0f, 5), rgb(0xffffff, 0.7f));
+            fill(image, star(x, y + (static_cast<int>(x / 80.0f) % 2) * 45.0f, 7.0f, 3.0f, 5),
+                 rgb(0xffffff, 0.7f));
         }
     }
-    window(image, {110.0f, 180.0f, 320.0f, 380.0f}, Paint::vertical(rgb(0x7fd0ff), rgb(0xe0f6ff), 190.0f, 370.0f));
-    fill(image, rect(0.0f, 510.0f, kW, 600.0f), Paint::vertical(rgb(0xbfe6ff), rgb(0x9fd2f2), 510.0f, 600.0f));
+    window(image, {110.0f, 180.0f, 320.0f, 380.0f},
+           Paint::vertical(rgb(0x7fd0ff), rgb(0xe0f6ff), 190.0f, 370.0f));
+    fill(image, rect(0.0f, 510.0f, kW, 600.0f),
+         Paint::vertical(rgb(0xbfe6ff), rgb(0x9fd2f2), 510.0f, 600.0f));
     outlined(image, rect(-4.0f, 506.0f, kW + 4.0f, 518.0f), rgb(0xffffff), rgb(0xc9c9d9), 2.0f);
     planks(image, {0.0f, 600.0f, kW, kH}, false, 36.0f, rgb(0xeec08a), rgb(0xc89058), random);
     shelf(image, 430.0f, 800.0f, 236.0f);
@@ -192,21 +211,21 @@ void paintToyRoom(Image& image, Studio& studio) {
         const float k = 1.0f - static_cast<float>(i) * 0.18f;
         fill(image, ellipse(560.0f, 690.0f, 300.0f * k, 70.0f * k), rings[i]);
     }
-    (void)studio;
 }
 
-void paintUnderwater(Image& image, Studio& studio) {
+void paintUnderwater(Image& image, Studio& /*studio*/) {
     Random random(707);
     sky(image, rgb(0x52d0f7), rgb(0x0c3f8c), 0.0f, kH);
     rays(image, 380.0f, -60.0f, 7, 0.13f, rgb(0xffffff, 0.22f), random);
     // Far silhouettes of rocks.
     for (int i = 0; i < 6; ++i) {
         const float x = static_cast<float>(i) * 190.0f + random.range(-30.0f, 30.0f);
-        fill(image, ellipse(x, 560.0f, random.range(90.0f, 140.0f), random.range(60.0f, 100.0f)), rgb(0x1b5a9a, 0.6f));
+        fill(image, ellipse(x, 560.0f, random.range(90.0f, 140.0f), random.range(60.0f, 100.0f)),
+             rgb(0x1b5a9a, 0.6f));
     }
     auto floor = [](float x) { return 590.0f + 14.0f * std::sin(x * 0.011f) + 6.0f * std::sin(x * 0.041f); };
-    outlined(image, ground(floor, -4.0f, kW + 4.0f, kH + 4.0f), Paint::vertical(rgb(0xf0d898), rgb(0xc4a15e), 580.0f, kH),
-             rgb(0xc4a15e), 2.0f);
+    outlined(image, ground(floor, -4.0f, kW + 4.0f, kH + 4.0f),
+             Paint::vertical(rgb(0xf0d898), rgb(0xc4a15e), 580.0f, kH), rgb(0xc4a15e), 2.0f);
     for (int i = 0; i < 14; ++i) {
         const float x = random.range(0.0f, kW);
         const float base = floor(x) + 10.0f;
@@ -224,22 +243,22 @@ void paintUnderwater(Image& image, Studio& studio) {
         outlined(image, ellipse(x, y, random.range(26.0f, 48.0f), random.range(14.0f, 24.0f)),
                  Paint::vertical(rgb(0x9aa6b8), rgb(0x66727f), y - 20.0f, y + 20.0f), rgb(0x66727f));
     }
-    (void)studio;
 }
 
-void paintWinter(Image& image, Studio& studio) {
+void paintWinter(Image& image, Studio& /*studio*/) {
     Random random(808);
     sky(image, rgb(0x24397a), rgb(0x9cbfea), 0.0f, 420.0f);
     stars(image, {0.0f, 0.0f, kW, 260.0f}, 90, random);
     moon(image, 640.0f, 86.0f, 34.0f);
     hills(image, 390.0f, 26.0f, 560.0f, 1.0f, rgb(0xeef5ff), rgb(0xc9d9f0));
     for (int i = 0; i < 9; ++i) {
-        pine(image, 60.0f + static_cast<float>(i) * 120.0f + random.range(-20.0f, 20.0f), 420.0f, random.range(110.0f, 170.0f),
-             rgb(0x2f6f5e), true);
+        pine(image, 60.0f + static_cast<float>(i) * 120.0f + random.range(-20.0f, 20.0f), 420.0f,
+             random.range(110.0f, 170.0f), rgb(0x2f6f5e), true);
     }
     // A cabin with warm windows.
     const Shape walls = rect(180.0f, 330.0f, 400.0f, 470.0f);
-    outlined(image, walls, Paint::vertical(rgb(0xa86a3a), rgb(0x7a4a24), 330.0f, 470.0f), rgb(0x6e4222), 3.0f);
+    outlined(image, walls, Paint::vertical(rgb(0xa86a3a), rgb(0x7a4a24), 330.0f, 470.0f), rgb(0x6e4222),
+             3.0f);
     for (float y = 346.0f; y < 470.0f; y += 18.0f) {
         fill(image, rect(182.0f, y, 398.0f, y + 2.0f), rgb(0x5a3418, 0.5f));
     }
@@ -247,14 +266,15 @@ void paintWinter(Image& image, Studio& studio) {
     outlined(image, roof, rgb(0xf6fbff), rgb(0xb9c9e0), 3.0f);
     for (const float x : {210.0f, 330.0f}) {
         fill(image, rect(x, 370.0f, x + 42.0f, 412.0f), rgb(0x5a3418));
-        fill(image, rect(x + 4.0f, 374.0f, x + 38.0f, 408.0f), Paint::radial(rgb(0xfff2a0), rgb(0xffb030), {x + 21.0f, 391.0f}, 24.0f));
-        fill(image, circle(x + 21.0f, 391.0f, 50.0f), Paint::radial(rgb(0xffd070, 0.25f), rgb(0xffd070, 0.0f), {x + 21.0f, 391.0f}, 50.0f));
+        fill(image, rect(x + 4.0f, 374.0f, x + 38.0f, 408.0f),
+             Paint::radial(rgb(0xfff2a0), rgb(0xffb030), {x + 21.0f, 391.0f}, 24.0f));
+        fill(image, circle(x + 21.0f, 391.0f, 50.0f),
+             Paint::radial(rgb(0xffd070, 0.25f), rgb(0xffd070, 0.0f), {x + 21.0f, 391.0f}, 50.0f));
     }
     hills(image, 470.0f, 10.0f, 800.0f, 2.0f, rgb(0xffffff), rgb(0xd6e4f6));
-    (void)studio;
 }
 
-void paintSpace(Image& image, Studio& studio) {
+void paintSpace(Image& image, Studio& /*studio*/) {
     Random random(909);
     sky(image, rgb(0x0a0a2c), rgb(0x2c1060), 0.0f, kH);
     for (int i = 0; i < 7; ++i) {
@@ -266,13 +286,17 @@ void paintSpace(Image& image, Studio& studio) {
     }
     stars(image, {0.0f, 0.0f, kW, 620.0f}, 260, random);
     // A ringed planet far off and the grey moon the scene stands on.
-    outlined(image, circle(700.0f, 300.0f, 60.0f), Paint::radial(rgb(0xffd39a), rgb(0xd9743a), {680.0f, 280.0f}, 70.0f),
-             rgb(0xb0582a));
-    fill(image, ellipse(700.0f, 300.0f, 110.0f, 22.0f).outline(6.0f) - (circle(700.0f, 300.0f, 62.0f) & rect(580.0f, 240.0f, 820.0f, 300.0f)),
+    outlined(image, circle(700.0f, 300.0f, 60.0f),
+             Paint::radial(rgb(0xffd39a), rgb(0xd9743a), {680.0f, 280.0f}, 70.0f), rgb(0xb0582a));
+    fill(image,
+         ellipse(700.0f, 300.0f, 110.0f, 22.0f).outline(6.0f) -
+             (circle(700.0f, 300.0f, 62.0f) & rect(580.0f, 240.0f, 820.0f, 300.0f)),
          rgb(0xffe9c0, 0.85f));
-    auto surface = [](float x) { return 560.0f + 30.0f * std::sin(x * 0.006f + 0.5f) + 8.0f * std::sin(x * 0.03f); };
-    outlined(image, ground(surface, -4.0f, kW + 4.0f, kH + 4.0f), Paint::vertical(rgb(0xb9bccb), rgb(0x6d7083), 520.0f, kH),
-             rgb(0x6d7083), 2.0f);
+    auto surface = [](float x) {
+        return 560.0f + 30.0f * std::sin(x * 0.006f + 0.5f) + 8.0f * std::sin(x * 0.03f);
+    };
+    outlined(image, ground(surface, -4.0f, kW + 4.0f, kH + 4.0f),
+             Paint::vertical(rgb(0xb9bccb), rgb(0x6d7083), 520.0f, kH), rgb(0x6d7083), 2.0f);
     for (int i = 0; i < 12; ++i) {
         const float x = random.range(20.0f, kW - 20.0f);
         const float y = surface(x) + random.range(20.0f, 190.0f);
@@ -280,12 +304,11 @@ void paintSpace(Image& image, Studio& studio) {
         fill(image, ellipse(x, y, r, r * 0.45f), rgb(0x585b6e));
         fill(image, ellipse(x, y + r * 0.1f, r * 0.8f, r * 0.3f), rgb(0x7a7d90));
     }
-    (void)studio;
 }
 
-void paintCarnival(Image& image, Studio& studio) {
+void paintCarnival(Image& image, Studio& /*studio*/) {
     Random random(1010);
-    sky(image, rgb(0x4a2a7c), rgb(0xffa26b), 0.0f, 440.0f);
+    sky(image, rgb(0x4a2a7c), rgb(0xffa26b), 0.0f, 480.0f);
     stars(image, {0.0f, 0.0f, kW, 180.0f}, 50, random);
     // The big top: red and white stripes under a scalloped hem.
     const Shape roof = polygon({{260.0f, 330.0f}, {512.0f, 130.0f}, {764.0f, 330.0f}});
@@ -294,13 +317,16 @@ void paintCarnival(Image& image, Studio& studio) {
     for (int i = 0; i < 9; i += 2) {
         const float x0 = 290.0f + static_cast<float>(i) * 49.3f;
         fill(image, body & rect(x0, 320.0f, x0 + 49.3f, 470.0f), rgb(0xe8394a));
-        fill(image, roof & polygon({{512.0f, 130.0f}, {260.0f + static_cast<float>(i) * 56.0f, 330.0f},
-                                    {260.0f + static_cast<float>(i + 1) * 56.0f, 330.0f}}),
+        fill(image,
+             roof & polygon({{512.0f, 130.0f},
+                             {260.0f + static_cast<float>(i) * 56.0f, 330.0f},
+                             {260.0f + static_cast<float>(i + 1) * 56.0f, 330.0f}}),
              rgb(0xe8394a));
     }
     for (int i = 0; i < 9; ++i) {
         const float x = 290.0f + static_cast<float>(i) * 49.3f + 24.6f;
-        fill(image, circle(x, 330.0f, 24.6f) & rect(x - 25.0f, 330.0f, x + 25.0f, 360.0f), i % 2 == 0 ? rgb(0xffd23f) : rgb(0x3cb4ff));
+        fill(image, circle(x, 330.0f, 24.6f) & rect(x - 25.0f, 330.0f, x + 25.0f, 360.0f),
+             i % 2 == 0 ? rgb(0xffd23f) : rgb(0x3cb4ff));
     }
     fill(image, polygon({{470.0f, 470.0f}, {512.0f, 380.0f}, {554.0f, 470.0f}}), rgb(0x3a1a10));
     fill(image, capsule({512.0f, 130.0f}, {512.0f, 96.0f}, 3.0f), rgb(0x6e4222));
@@ -318,116 +344,147 @@ void paintCarnival(Image& image, Studio& studio) {
         for (std::size_t k = 1; k < wire.size(); k += 2) {
             const Point p = wire[k];
             const Color c = bulbs[(k / 2) % 4];
-            fill(image, circle(p.x, p.y + 7.0f, 16.0f), Paint::radial(c.withAlpha(0.45f), c.withAlpha(0.0f), {p.x, p.y + 7.0f}, 16.0f));
+            fill(image, circle(p.x, p.y + 7.0f, 16.0f),
+                 Paint::radial(c.withAlpha(0.45f), c.withAlpha(0.0f), {p.x, p.y + 7.0f}, 16.0f));
             fill(image, circle(p.x, p.y + 7.0f, 5.0f), c);
         }
     }
-    (void)studio;
 }
 
 std::vector<LevelTheme> makeThemes() {
     std::vector<LevelTheme> themes;
-    themes.push_back({"GARDEN",
-                      {U'\U0001F40C', U'\U0001F344', U'\U0001F41E', U'\U0001F955', U'\U0001F98B', U'\U0001F41D',
-                       U'\U0001F33B', U'\U0001F438', U'\U0001F353', U'\U0001FAA3'},
-                      {{470.0f, 740.0f, 96.0f, {U'\U0001F426', U'\U0001F343', U'\U0001F338'}},
-                       {140.0f, 470.0f, 60.0f,
-                        {U'\U0001F337', U'\U0001F339', U'\U0001F33C', U'\U0001F33F', U'\U0001F340', U'\U0001FAB4',
-                         U'\U0001F331', U'\U0001FAA8', U'\U0001F33A', U'\U0001F96C', U'\U0001F407'}}},
-                      paintGarden,
-                      {U'\U0001F33F', U'\U0001F343', U'\U0001F331'},
-                      {1, 4, 7, 10}});
-    themes.push_back({"KITCHEN",
-                      {U'\U0001F373', U'\U0001F944', U'\U0001F9C0', U'\U0001F369', U'\U0001F968', U'\U0001F9C1',
-                       U'\U0001F34C', U'\U0001F95A', U'\U0001FAD6', U'\U0001F355'},
-                      {{460.0f, 740.0f, 64.0f,
-                        {U'\U0001F96B', U'\U0001F36F', U'\U0001F9C2', U'\U0001F376', U'\U0001F95B', U'\U0001F37D'}},
-                       {140.0f, 460.0f, 62.0f,
-                        {U'\U0001F34E', U'\U0001F34B', U'\U0001F345', U'\U0001F956', U'\U0001F35E', U'\U0001F966',
-                         U'\U0001F9C5', U'\U0001F347', U'\U0001F950'}}},
-                      paintKitchen,
-                      {U'\U0001F956', U'\U0001F35E', U'\U0001F96B'},
-                      {3, 5, 6, 9}});
+    themes.push_back(
+        {"GARDEN",
+         {U'\U0001F40C', U'\U0001F344', U'\U0001F41E', U'\U0001F955', U'\U0001F98B', U'\U0001F41D',
+          U'\U0001F33B', U'\U0001F438', U'\U0001F353', U'\U0001FAA3'},
+         {{470.0f, 740.0f, 96.0f, {U'\U0001F426', U'\U0001F343', U'\U0001F338'}},
+          {140.0f,
+           470.0f,
+           60.0f,
+           {U'\U0001F337', U'\U0001F339', U'\U0001F33C', U'\U0001F33F', U'\U0001F340', U'\U0001FAB4',
+            U'\U0001F331', U'\U0001FAA8', U'\U0001F33A', U'\U0001F96C', U'\U0001F407'}}},
+         paintGarden,
+         {U'\U0001F33F', U'\U0001F343', U'\U0001F331'},
+         {1, 4, 7, 10}});
+    themes.push_back(
+        {"KITCHEN",
+         {U'\U0001F373', U'\U0001F944', U'\U0001F9C0', U'\U0001F369', U'\U0001F968', U'\U0001F9C1',
+          U'\U0001F34C', U'\U0001F95A', U'\U0001FAD6', U'\U0001F355'},
+         {{460.0f,
+           740.0f,
+           64.0f,
+           {U'\U0001F96B', U'\U0001F36F', U'\U0001F9C2', U'\U0001F376', U'\U0001F95B', U'\U0001F37D'}},
+          {140.0f,
+           460.0f,
+           62.0f,
+           {U'\U0001F34E', U'\U0001F34B', U'\U0001F345', U'\U0001F956', U'\U0001F35E', U'\U0001F966',
+            U'\U0001F9C5', U'\U0001F347', U'\U0001F950'}}},
+         paintKitchen,
+         {U'\U0001F956', U'\U0001F35E', U'\U0001F96B'},
+         {3, 5, 6, 9}});
     themes.push_back({"BEACH",
-                      {U'\U0001F41A', U'\U0001F980', U'\U000026F1', U'\U0001F576', U'\U0001FA74', U'\U0001F3D0',
-                       U'\U0001F366', U'\U0001FA81', U'\U00002693', U'\U0001F422'},
-                      {{480.0f, 740.0f, 110.0f, {U'\U0001F426'}},
+                      {U'\U0001F41A', U'\U0001F980', U'\U000026F1', U'\U0001F576', U'\U0001FA74',
+                       U'\U0001F3D0', U'\U0001F366', U'\U0001FA81', U'\U00002693', U'\U0001F422'},
+                      {{480.0f, 740.0f, 150.0f, {U'\U0001F426'}},
                        {340.0f, 480.0f, 90.0f, {U'\U0001F42C', U'\U000026F5', U'\U0001F420'}},
-                       {140.0f, 340.0f, 62.0f,
-                        {U'\U0001FAB8', U'\U0001F965', U'\U0001F349', U'\U0001F9A9', U'\U0001FAA8', U'\U0001F9AD',
-                         U'\U0001F334', U'\U0001F31E'}}},
+                       {140.0f,
+                        340.0f,
+                        62.0f,
+                        {U'\U0001FAB8', U'\U0001F965', U'\U0001F349', U'\U0001F9A9', U'\U0001FAA8',
+                         U'\U0001F9AD', U'\U0001F334', U'\U0001F31E'}}},
                       paintBeach,
                       {},
                       {}});
     themes.push_back({"ATTIC",
-                      {U'\U0001F9F8', U'\U0001F570', U'\U0001F3A9', U'\U0001F5DD', U'\U0001F56F', U'\U0001F4FB',
-                       U'\U0001F3BB', U'\U0001FA86', U'\U0001F4F7', U'\U00002602'},
-                      {{430.0f, 740.0f, 76.0f,
+                      {U'\U0001F9F8', U'\U0001F570', U'\U0001F3A9', U'\U0001F5DD', U'\U0001F56F',
+                       U'\U0001F4FB', U'\U0001F3BB', U'\U0001FA86', U'\U0001F4F7', U'\U00002602'},
+                      {{430.0f,
+                        740.0f,
+                        76.0f,
                         {U'\U0001F5BC', U'\U0001F578', U'\U0001FA9E', U'\U0001F4DC', U'\U0001F9F5'}},
-                       {140.0f, 430.0f, 60.0f,
-                        {U'\U0001F4E6', U'\U0001F4DA', U'\U0001FA91', U'\U0001F9F3', U'\U0001F9F6', U'\U0001F3FA',
-                         U'\U0001F5C4', U'\U0001FAA4', U'\U0001FA9C'}}},
+                       {140.0f,
+                        430.0f,
+                        60.0f,
+                        {U'\U0001F4E6', U'\U0001F4DA', U'\U0001FA91', U'\U0001F9F3', U'\U0001F9F6',
+                         U'\U0001F3FA', U'\U0001F5C4', U'\U0001FAA4', U'\U0001FA9C'}}},
                       paintAttic,
                       {U'\U0001F4E6', U'\U0001F4DA', U'\U0001F9F3'},
                       {2, 4, 6, 9}});
     themes.push_back({"FOREST",
-                      {U'\U0001F994', U'\U0001F98A', U'\U0001F526', U'\U0001FA93', U'\U0001F9ED', U'\U0001F330',
-                       U'\U0001F43F', U'\U0001F392', U'\U0001FAB5', U'\U0001FAD0'},
+                      {U'\U0001F994', U'\U0001F98A', U'\U0001F526', U'\U0001FA93', U'\U0001F9ED',
+                       U'\U0001F330', U'\U0001F43F', U'\U0001F392', U'\U0001FAB5', U'\U0001FAD0'},
                       {{420.0f, 740.0f, 88.0f, {U'\U0001F342', U'\U0001F341', U'\U0001F426'}},
-                       {140.0f, 420.0f, 60.0f,
-                        {U'\U0001F333', U'\U0001F342', U'\U0001F341', U'\U0001FAA8', U'\U0001F33F', U'\U0001F98C',
-                         U'\U0001FABA', U'\U0001F33E', U'\U0001F43B'}}},
+                       {140.0f,
+                        420.0f,
+                        60.0f,
+                        {U'\U0001F333', U'\U0001F342', U'\U0001F341', U'\U0001FAA8', U'\U0001F33F',
+                         U'\U0001F98C', U'\U0001FABA', U'\U0001F33E', U'\U0001F43B'}}},
                       paintForest,
                       {U'\U0001F33F', U'\U0001F342', U'\U0001F33E'},
                       {1, 5, 6, 10}});
-    themes.push_back({"TOY ROOM",
-                      {U'\U0001FA80', U'\U0001F9E9', U'\U0001F3B2', U'\U0001F682', U'\U0001F388', U'\U0001FA83',
-                       U'\U0001F3A8', U'\U0001F916', U'\U0001F996', U'\U0001F941'},
-                      {{420.0f, 740.0f, 72.0f,
-                        {U'\U00002B50', U'\U0001F381', U'\U0001F4D8', U'\U0000270F', U'\U0001FA85', U'\U0001F681'}},
-                       {140.0f, 420.0f, 60.0f,
-                        {U'\U0001F9F1', U'\U000026BD', U'\U0001F3C0', U'\U0001F697', U'\U0001F6FC', U'\U0001F3BA',
-                         U'\U0001F3A0', U'\U0001F9C3', U'\U0001F9E6'}}},
-                      paintToyRoom,
-                      {U'\U0001F9F1', U'\U0001F381', U'\U0001F4D8'},
-                      {3, 4, 7, 8}});
+    themes.push_back(
+        {"TOY ROOM",
+         {U'\U0001FA80', U'\U0001F9E9', U'\U0001F3B2', U'\U0001F682', U'\U0001F388', U'\U0001FA83',
+          U'\U0001F3A8', U'\U0001F916', U'\U0001F996', U'\U0001F941'},
+         {{420.0f,
+           740.0f,
+           72.0f,
+           {U'\U00002B50', U'\U0001F381', U'\U0001F4D8', U'\U0000270F', U'\U0001FA85', U'\U0001F681'}},
+          {140.0f,
+           420.0f,
+           60.0f,
+           {U'\U0001F9F1', U'\U000026BD', U'\U0001F3C0', U'\U0001F697', U'\U0001F6FC', U'\U0001F3BA',
+            U'\U0001F3A0', U'\U0001F9C3', U'\U0001F9E6'}}},
+         paintToyRoom,
+         {U'\U0001F9F1', U'\U0001F381', U'\U0001F4D8'},
+         {3, 4, 7, 8}});
     themes.push_back({"SEA BED",
-                      {U'\U0001F419', U'\U0001F991', U'\U0001F99E', U'\U0001F433', U'\U0001F988', U'\U0001F990',
-                       U'\U0001F48E', U'\U0001F531', U'\U0001F421', U'\U0001FA99'},
+                      {U'\U0001F419', U'\U0001F991', U'\U0001F99E', U'\U0001F433', U'\U0001F988',
+                       U'\U0001F990', U'\U0001F48E', U'\U0001F531', U'\U0001F421', U'\U0001FA99'},
                       {{300.0f, 740.0f, 80.0f, {U'\U0001F420', U'\U0001F41F', U'\U0001FAE7', U'\U0001F42C'}},
-                       {140.0f, 300.0f, 62.0f,
+                       {140.0f,
+                        300.0f,
+                        62.0f,
                         {U'\U0001FAB8', U'\U0001FAA8', U'\U0001F33F', U'\U0001F9AD', U'\U0001F420'}}},
                       paintUnderwater,
                       {U'\U0001FAB8', U'\U0001F33F', U'\U0001FAA8'},
                       {2, 4, 6, 8}});
-    themes.push_back({"WINTER",
-                      {U'\U000026C4', U'\U0001F9E3', U'\U0001F9E4', U'\U0001F3BF', U'\U0001F6F7', U'\U00002615',
-                       U'\U0001F427', U'\U0001F514', U'\U0001F94C', U'\U0001F36A'},
-                      {{440.0f, 740.0f, 92.0f, {U'\U00002744', U'\U00002B50'}},
-                       {140.0f, 440.0f, 62.0f,
-                        {U'\U0001F384', U'\U000026F8', U'\U0001F381', U'\U0001F9CA', U'\U0001F407', U'\U0001F3E0'}}},
-                      paintWinter,
-                      {U'\U0001F384', U'\U0001F381'},
-                      {1, 4, 5, 8}});
+    themes.push_back(
+        {"WINTER",
+         {U'\U000026C4', U'\U0001F9E3', U'\U0001F9E4', U'\U0001F3BF', U'\U0001F6F7', U'\U00002615',
+          U'\U0001F427', U'\U0001F514', U'\U0001F94C', U'\U0001F36A'},
+         {{440.0f, 740.0f, 92.0f, {U'\U00002744', U'\U00002B50'}},
+          {140.0f,
+           440.0f,
+           62.0f,
+           {U'\U0001F384', U'\U000026F8', U'\U0001F381', U'\U0001F9CA', U'\U0001F407', U'\U0001F3E0'}}},
+         paintWinter,
+         {U'\U0001F384', U'\U0001F381'},
+         {1, 4, 5, 8}});
     themes.push_back({"SPACE",
-                      {U'\U0001F680', U'\U0001F6F8', U'\U0001F6F0', U'\U0001F47D', U'\U0001F52D', U'\U0001F47E',
-                       U'\U0001FA90', U'\U00002604', U'\U0001F30D', U'\U0001F4E1'},
-                      {{220.0f, 740.0f, 70.0f,
-                        {U'\U00002B50', U'\U0001F31F', U'\U0001F319', U'\U00002728', U'\U0001F311', U'\U0001F315',
-                         U'\U0001F4AB', U'\U0001F320'}},
+                      {U'\U0001F680', U'\U0001F6F8', U'\U0001F6F0', U'\U0001F47D', U'\U0001F52D',
+                       U'\U0001F47E', U'\U0001FA90', U'\U00002604', U'\U0001F30D', U'\U0001F4E1'},
+                      {{220.0f,
+                        740.0f,
+                        70.0f,
+                        {U'\U00002B50', U'\U0001F31F', U'\U0001F319', U'\U00002728', U'\U0001F311',
+                         U'\U0001F315', U'\U0001F4AB'}},
                        {140.0f, 220.0f, 70.0f, {U'\U0001FAA8'}}},
                       paintSpace,
                       {U'\U0001FAA8', U'\U0001F311'},
                       {2, 5, 7, 10}});
-    themes.push_back({"CARNIVAL",
-                      {U'\U0001F3AA', U'\U0001F3A1', U'\U0001F36D', U'\U0001F37F', U'\U0001F39F', U'\U0001F3AF',
-                       U'\U0001F3AD', U'\U0001FA84', U'\U0001F3B7', U'\U0001F36C'},
-                      {{440.0f, 740.0f, 80.0f, {U'\U0001F389', U'\U0001F38A', U'\U0001F3EE', U'\U0001F380'}},
-                       {140.0f, 440.0f, 62.0f,
-                        {U'\U0001F3A2', U'\U0001F3A0', U'\U0001F964', U'\U0001F32D', U'\U0001F3BA', U'\U0001F380'}}},
-                      paintCarnival,
-                      {U'\U0001F380', U'\U0001F964', U'\U0001F3EE'},
-                      {3, 6, 8, 9}});
+    themes.push_back(
+        {"CARNIVAL",
+         {U'\U0001F3AA', U'\U0001F3A1', U'\U0001F36D', U'\U0001F37F', U'\U0001F39F', U'\U0001F3AF',
+          U'\U0001F3AD', U'\U0001FA84', U'\U0001F3B7', U'\U0001F36C'},
+         {{440.0f, 740.0f, 80.0f, {U'\U0001F389', U'\U0001F38A', U'\U0001F3EE', U'\U0001F380'}},
+          {140.0f,
+           440.0f,
+           62.0f,
+           {U'\U0001F3A2', U'\U0001F3A0', U'\U0001F964', U'\U0001F32D', U'\U0001F3BA', U'\U0001F380'}}},
+         paintCarnival,
+         {U'\U0001F380', U'\U0001F964', U'\U0001F3EE'},
+         {3, 6, 8, 9}});
     return themes;
 }
 

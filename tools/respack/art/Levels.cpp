@@ -34,7 +34,8 @@ struct Spot {
 };
 
 Spot itemSpot(int level, int item) {
-    const DesignPoint p = kItemPositions[static_cast<std::size_t>(level - 1)][static_cast<std::size_t>(item - 1)];
+    const DesignPoint p =
+        kItemPositions[static_cast<std::size_t>(level - 1)][static_cast<std::size_t>(item - 1)];
     return {p.x, kFrameH - p.y, static_cast<float>(itemPictureSide(level, item)) * 0.5f};
 }
 
@@ -48,7 +49,8 @@ bool overlaps(const Spot& a, const Spot& b, float slack = 0.0f) {
 
 // Where the HUD covers the backdrop anyway: the score panel, the find panel and the hint panel.
 bool underHud(const Spot& s) {
-    const Box covered[] = {{0.0f, 96.0f, 336.0f, 172.0f}, {0.0f, 624.0f, 906.0f, kFrameH}, {896.0f, 628.0f, kFrameW, kFrameH}};
+    const Box covered[] = {
+        {0.0f, 96.0f, 336.0f, 172.0f}, {0.0f, 624.0f, 906.0f, kFrameH}, {896.0f, 628.0f, kFrameW, kFrameH}};
     for (const Box& b : covered) {
         if (s.x + s.r > b.x0 && s.x - s.r < b.x1 && s.y + s.r > b.y0 && s.y - s.r < b.y1) {
             return true;
@@ -76,22 +78,25 @@ void scatterDecoys(Image& backdrop, Studio& studio, const LevelTheme& theme, int
             for (float x = shift + band.spacing * 0.25f; x < kFrameW; x += band.spacing) {
                 const float side = random.range(30.0f, 48.0f);
                 const float degrees = random.range(-18.0f, 18.0f);
-                const char32_t decoy = band.decoys[static_cast<std::size_t>(random.below(static_cast<int>(band.decoys.size())))];
+                const char32_t decoy =
+                    band.decoys[static_cast<std::size_t>(random.below(static_cast<int>(band.decoys.size())))];
                 const Spot spot{x + random.range(-0.3f, 0.3f) * band.spacing,
                                 y + random.range(-0.3f, 0.3f) * band.spacing, side * 0.5f + 3.0f};
-                if (spot.x - spot.r < 2.0f || spot.x + spot.r > kFrameW - 2.0f || spot.y - spot.r < 2.0f || underHud(spot)) {
+                if (spot.x - spot.r < 2.0f || spot.x + spot.r > kFrameW - 2.0f || spot.y - spot.r < 2.0f ||
+                    underHud(spot)) {
                     continue;
                 }
                 bool clear = true;
                 for (std::size_t i = 0; i < taken.size() && clear; ++i) {
                     // Items keep a margin round them; decoys may touch one another a little.
-                    clear = !overlaps(spot, taken[i], i < itemCount || i == itemCount ? -4.0f : spot.r * 0.3f);
+                    clear = !overlaps(spot, taken[i], i <= itemCount ? -4.0f : spot.r * 0.3f);
                 }
                 if (!clear) {
                     continue;
                 }
                 taken.push_back(spot);
-                placeSticker(backdrop, sticker(studio.emoji, decoy, static_cast<int>(side), degrees), spot.x, spot.y);
+                placeSticker(backdrop, sticker(studio.emoji, decoy, static_cast<int>(side), degrees), spot.x,
+                             spot.y);
             }
         }
     }
@@ -119,10 +124,11 @@ Image overlay(Studio& studio, const LevelTheme& theme, int level) {
         for (int k = 0; k < 8; ++k) {
             // Start from straight below, so coverings prefer to rise from underneath.
             const float angle = std::numbers::pi_v<float> * (0.5f + static_cast<float>(k) * 0.25f);
-            const Spot spot{target.x + std::cos(angle) * distance, target.y + std::sin(angle) * distance, side * 0.5f};
+            const Spot spot{target.x + std::cos(angle) * distance, target.y + std::sin(angle) * distance,
+                            side * 0.5f};
             float score = static_cast<float>(k) * 0.01f;
-            if (spot.x - spot.r < 0.0f || spot.x + spot.r > kFrameW || spot.y - spot.r < 0.0f || spot.y + spot.r > kFrameH ||
-                overlaps(spot, mascotSpot())) {
+            if (spot.x - spot.r < 0.0f || spot.x + spot.r > kFrameW || spot.y - spot.r < 0.0f ||
+                spot.y + spot.r > kFrameH || overlaps(spot, mascotSpot())) {
                 score += 100.0f;
             }
             for (int other = 1; other <= kItemsPerLevel; ++other) {
@@ -166,11 +172,13 @@ std::vector<Image> paintLevels(Studio& studio) {
         // The level-select buttons show the level as it plays: items in place, overlay on top.
         for (int item = 1; item <= kItemsPerLevel; ++item) {
             const int side = itemPictureSide(level, item) - kStickerLead - kStickerTrail;
-            const Image picture = sticker(studio.emoji, theme.items[static_cast<std::size_t>(item - 1)], side);
+            const Image picture =
+                sticker(studio.emoji, theme.items[static_cast<std::size_t>(item - 1)], side);
             studio.pack.png(number + "find" + std::to_string(item) + ".png", picture);
             const Spot spot = itemSpot(level, item);
-            scene.composite(picture, static_cast<int>(std::lround(spot.x - static_cast<float>(picture.width()) * 0.5f)),
-                            static_cast<int>(std::lround(spot.y - static_cast<float>(picture.height()) * 0.5f)));
+            scene.composite(
+                picture, static_cast<int>(std::lround(spot.x - static_cast<float>(picture.width()) * 0.5f)),
+                static_cast<int>(std::lround(spot.y - static_cast<float>(picture.height()) * 0.5f)));
         }
         backdrops.push_back(std::move(scene));
     }

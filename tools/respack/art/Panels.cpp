@@ -20,7 +20,7 @@ constexpr int kPopupHeight = 420;
 constexpr int kVideoWidth = 280;
 constexpr int kVideoHeight = 88;
 constexpr int kCloseSize = 72;
-constexpr int kCaptionWidth = 430;
+constexpr int kCaptionWidth = 420;
 constexpr int kCaptionHeight = 120;
 
 // Rows of a board picture, from its top, for a design y: the board stands centred on design y 384.
@@ -43,16 +43,16 @@ Image labelledButton(Studio& studio, Swatch swatch, Shape (*icon)(float, float, 
     const float cy = static_cast<float>(kButtonHeight - kShadowDrop) * 0.5f;
     const float iconX = 48.0f;
     whiteIcon(image, icon(iconX, cy, 46.0f));
-    drawText(image, studio.text, buttonLettering(44), caption, (iconX + 24.0f + kButtonWidth - 18.0f) * 0.5f, cy,
-             150.0f);
+    drawText(image, studio.text, buttonLettering(44), caption, (iconX + 24.0f + kButtonWidth - 18.0f) * 0.5f,
+             cy, 150.0f);
     return image;
 }
 
 // A row of three stars above the completion board's buttons.
 void stars(Image& image, float cx, float cy) {
-    const float offsets[] = {-92.0f, 0.0f, 92.0f};
-    const float sizes[] = {34.0f, 44.0f, 34.0f};
-    const float lifts[] = {12.0f, 0.0f, 12.0f};
+    const float offsets[] = {-70.0f, 0.0f, 70.0f};
+    const float sizes[] = {25.0f, 32.0f, 25.0f};
+    const float lifts[] = {7.0f, 0.0f, 7.0f};
     for (int i = 0; i < 3; ++i) {
         const float x = cx + offsets[i];
         const float y = cy + lifts[i];
@@ -75,8 +75,9 @@ Image pauseBoard(Studio& studio) {
 Image completeBoard(Studio& studio) {
     Image image = board(kBoardWidth, kBoardHeight);
     const float cx = static_cast<float>(kBoardWidth) * 0.5f;
-    ribbon(image, studio.text, cx, 56.0f, 330.0f, 62.0f, kGreen, "LEVEL COMPLETE!", 42);
-    stars(image, cx, 118.0f);
+    ribbon(image, studio.text, cx, 54.0f, 330.0f, 60.0f, kGreen, "LEVEL COMPLETE!", 42);
+    // Between the ribbon and the next button, whose top edge is 164 rows down.
+    stars(image, cx, 128.0f);
     return image;
 }
 
@@ -105,7 +106,8 @@ Image popupBoard(Studio& studio) {
     auto row = [](float designY) { return static_cast<float>(kPopupHeight) * 0.5f - (designY - 384.0f); };
     ribbon(image, studio.text, cx - 14.0f, 58.0f, 270.0f, 60.0f, kRed, "NO HINTS LEFT", 40);
     studio.emoji.draw(image, U'\U0001F4A1', cx, row(455.0f), 78.0f, -8.0f);
-    drawText(image, studio.text, inkLettering(30), "WATCH A VIDEO FOR ONE MORE HINT", cx, row(392.0f), 360.0f);
+    drawText(image, studio.text, inkLettering(30), "WATCH A VIDEO FOR ONE MORE HINT", cx, row(392.0f),
+             360.0f);
     drawText(image, studio.text, inkLettering(24), "OR CLOSE TO KEEP SEARCHING", cx, row(243.0f), 360.0f);
     return image;
 }

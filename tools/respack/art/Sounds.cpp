@@ -57,7 +57,7 @@ struct Effect {
 };
 
 constexpr Effect kEffects[] = {
-    {"Button.mp3", buttonClick}, {"Right.mp3", rightChime},         {"Button_press.mp3", pressBloop},
+    {"Button.mp3", buttonClick},    {"Right.mp3", rightChime},        {"Button_press.mp3", pressBloop},
     {"worng_click.mp3", wrongBuzz}, {"NextPrevToch.mp3", pageWhoosh},
 };
 

@@ -14,7 +14,6 @@ inline constexpr Color kCreamLight = rgb(0xfff7e0);
 inline constexpr Color kCreamDark = rgb(0xf2d9a0);
 inline constexpr Color kWoodLight = rgb(0xd49452);
 inline constexpr Color kWoodDark = rgb(0x8c5424);
-inline constexpr Color kGold = rgb(0xffd23f);
 inline constexpr Color kWhite = rgb(0xffffff);
 
 // The two ends of a button's gradient, top to bottom.

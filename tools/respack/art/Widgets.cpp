@@ -88,7 +88,8 @@ Image board(int width, int height) {
     for (const Point p : {Point{inset, inset}, Point{w - inset, inset}, Point{inset, h - inset - 2.0f},
                           Point{w - inset, h - inset - 2.0f}}) {
         fill(image, circle(p.x, p.y, 4.5f), kInk);
-        fill(image, circle(p.x, p.y, 3.2f), Paint::vertical(rgb(0xfff0a0), rgb(0xc08a20), p.y - 3.0f, p.y + 3.0f));
+        fill(image, circle(p.x, p.y, 3.2f),
+             Paint::vertical(rgb(0xfff0a0), rgb(0xc08a20), p.y - 3.0f, p.y + 3.0f));
     }
     return image;
 }
@@ -102,9 +103,11 @@ void ribbon(Image& image, TextRenderer& text, float cx, float cy, float width, f
     for (const float side : {-1.0f, 1.0f}) {
         const float x0 = cx + side * (hw - tail * 0.3f);
         const float x1 = cx + side * (hw + tail);
-        const Shape end =
-            polygon({{x0, cy - hh + 8.0f}, {x1, cy - hh + 8.0f}, {x1 - side * tail * 0.45f, cy + 8.0f},
-                     {x1, cy + hh + 8.0f}, {x0, cy + hh + 8.0f}});
+        const Shape end = polygon({{x0, cy - hh + 8.0f},
+                                   {x1, cy - hh + 8.0f},
+                                   {x1 - side * tail * 0.45f, cy + 8.0f},
+                                   {x1, cy + hh + 8.0f},
+                                   {x0, cy + hh + 8.0f}});
         fill(image, end.grown(2.5f), kInk);
         fill(image, end, shade(swatch.dark, -0.15f));
     }

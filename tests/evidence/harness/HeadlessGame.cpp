@@ -1,4 +1,4 @@
-#include "tests/evidence/HeadlessGame.hpp"
+#include "tests/evidence/harness/HeadlessGame.hpp"
 
 #include "engine/core/Application.hpp"
 #include "game/app/launch_entry.hpp"

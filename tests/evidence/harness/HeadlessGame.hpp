@@ -5,7 +5,7 @@
 // title screen. One process's run of the game; a new object is a relaunch.
 
 #include "engine/backends/headless/HeadlessDriver.hpp"
-#include "tests/evidence/Player.hpp"
+#include "tests/evidence/harness/Player.hpp"
 
 #include <map>
 #include <string>

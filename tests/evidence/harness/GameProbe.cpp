@@ -1,4 +1,4 @@
-#include "tests/evidence/GameProbe.hpp"
+#include "tests/evidence/harness/GameProbe.hpp"
 
 #include "engine/core/Director.hpp"
 #include "engine/core/Layer.hpp"

@@ -1,0 +1,203 @@
+// Each file of the resource pack (resources/manifest.txt) is taken away, then replaced by garbage, in
+// turn, while the game launches and goes through every screen and panel on the real SDL back end. The
+// game must not crash and must go on, show the placeholder in its place, and say so in exactly one
+// diagnostic line that names the file. The files are split into shards that ctest runs side by side; each
+// shard keeps one copy of the pack and one process for all its files.
+
+#include "engine/core/Director.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/ParticleSystem.hpp"
+#include "engine/core/ResourceCache.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/Sprite.hpp"
+#include "tests/evidence/ScreenTour.hpp"
+#include "tests/evidence/harness/GameProbe.hpp"
+#include "tests/evidence/harness/SdlGame.hpp"
+#include "tests/shell/DesktopTestSupport.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using evidence::SdlGame;
+
+constexpr int kShards = 12;
+constexpr double kTitleTime = 4.0;
+constexpr int kLevels = 10;
+// One hint: the tour spends it, then meets the no-hint popup.
+constexpr int kHints = 1;
+constexpr std::size_t kGarbageBytes = 512;
+
+#ifndef EVIDENCE_MANIFEST
+#error "EVIDENCE_MANIFEST names resources/manifest.txt"
+#endif
+
+std::vector<std::string> manifestNames() {
+    std::ifstream in(EVIDENCE_MANIFEST);
+    std::vector<std::string> names;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (!line.empty() && line.front() != '#') {
+            names.push_back(line);
+        }
+    }
+    return names;
+}
+
+// Bytes no decoder takes: a line of text, then noise from a fixed seed.
+std::string garbage(const std::string& name) {
+    std::string bytes = "this is not " + name + "\n";
+    std::mt19937 random(static_cast<unsigned>(std::hash<std::string>{}(name)));
+    for (std::size_t i = 0; i < kGarbageBytes; ++i) {
+        bytes += static_cast<char>(random() & 0xFFu);
+    }
+    return bytes;
+}
+
+// The whole game, screen by screen: the title with its sound button, level select on every page, each
+// level, and in the first two levels a hint, a miss, a find of every item, the sound item, the pause,
+// completion and game-over panels and the no-hint popup with its buttons. (The game over by time shows the
+// same panel; the golden screens show it.)
+void tourEveryScreen(SdlGame& game) {
+    game.advance(kTitleTime);
+    ASSERT_NO_FATAL_FAILURE(evidence::toggleTitleSound(game));
+    ASSERT_NO_FATAL_FAILURE(evidence::openLevelSelect(game));
+    ASSERT_NO_FATAL_FAILURE(evidence::showLevelSelectPage(game, 4));
+    ASSERT_NO_FATAL_FAILURE(evidence::showLevelSelectPage(game, 0));
+    ASSERT_NO_FATAL_FAILURE(evidence::openLevel(game, 1));
+    ASSERT_NO_FATAL_FAILURE(evidence::useHint(game));
+    ASSERT_NO_FATAL_FAILURE(evidence::missOnce(game));
+    ASSERT_NO_FATAL_FAILURE(evidence::toggleLevelSound(game));
+    ASSERT_NO_FATAL_FAILURE(evidence::showNoHintPopup(game));
+    ASSERT_NO_FATAL_FAILURE(evidence::videoThenCloseFromPopup(game));
+    ASSERT_NO_FATAL_FAILURE(evidence::pauseLevel(game));
+    ASSERT_NO_FATAL_FAILURE(evidence::resumeFromPause(game));
+    ASSERT_NO_FATAL_FAILURE(evidence::completeLevel(game));
+    ASSERT_NO_FATAL_FAILURE(evidence::nextFromCompletion(game));
+    ASSERT_NO_FATAL_FAILURE(evidence::loseByMisses(game));
+    ASSERT_NO_FATAL_FAILURE(evidence::restartFromGameOver(game));
+    ASSERT_NO_FATAL_FAILURE(evidence::levelMenuFromSettings(game));
+    for (int level = 3; level <= kLevels; ++level) {
+        ASSERT_NO_FATAL_FAILURE(evidence::openLevel(game, level));
+        ASSERT_NO_FATAL_FAILURE(evidence::levelMenuFromSettings(game));
+    }
+}
+
+std::size_t linesNaming(const std::vector<std::string>& lines, const std::string& name) {
+    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(name) != std::string::npos;
+    }));
+}
+
+// Every sprite and emitter of the running scene made from `name` shows the placeholder.
+void expectPlaceholdersFor(const engine::Node& node, const std::string& name) {
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+        sprite != nullptr && sprite->imageFile() == name) {
+        EXPECT_TRUE(sprite->isPlaceholder()) << "a sprite of " << name << " shows something else";
+    }
+    if (const auto* emitter = dynamic_cast<const engine::ParticleSystem*>(&node);
+        emitter != nullptr && emitter->definitionFile() == name) {
+        EXPECT_EQ(emitter->definition(), engine::placeholderParticleDefinition())
+            << "an emitter of " << name << " runs something else";
+    }
+    for (const engine::Node* child : node.children()) {
+        expectPlaceholdersFor(*child, name);
+    }
+}
+
+bool isSound(const std::string& name) {
+    return name.ends_with(".mp3");
+}
+
+// The pack copied once into a folder of its own, where one file at a time is taken away or spoilt.
+class FaultyPack {
+public:
+    FaultyPack() {
+        std::filesystem::copy(evidence::builtResourceFolder(), m_folder.path(),
+                              std::filesystem::copy_options::recursive);
+    }
+    [[nodiscard]] const std::filesystem::path& folder() const { return m_folder.path(); }
+
+    // Runs `play` with `name` missing (spoilt false) or holding garbage (spoilt true), then mends it.
+    void withFault(const std::string& name, bool spoilt, const std::function<void()>& play) {
+        const std::filesystem::path file = m_folder.path() / name;
+        const std::filesystem::path kept = m_folder.path() / "kept-aside";
+        std::filesystem::rename(file, kept);
+        if (spoilt) {
+            desktop_test::writeFile(file, garbage(name));
+        }
+        play();
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+        std::filesystem::rename(kept, file);
+    }
+
+private:
+    desktop_test::TempFolder m_folder;
+};
+
+void playWithFault(const std::filesystem::path& folder, const std::string& name, const char* fault) {
+    SCOPED_TRACE(name + " " + fault);
+    SdlGame game(folder, evidence::allLevelsOpen(kHints));
+    ASSERT_TRUE(game.ok()) << game.error();
+    game.setDrawing(false);
+    ASSERT_NO_FATAL_FAILURE(tourEveryScreen(game));
+    // The last screen drawn, so that the placeholders are drawn too.
+    game.drawFrame();
+
+    const std::vector<std::string>& diagnostics = game.watch().diagnostics;
+    // Not a check: the line itself, for a person reading the test's output.
+    std::cout << name << " " << fault << ": "
+              << (diagnostics.empty() ? std::string("(no line)") : diagnostics.front()) << "\n";
+    EXPECT_EQ(linesNaming(diagnostics, name), 1u) << "the file is not named in exactly one line";
+    EXPECT_EQ(diagnostics.size(), linesNaming(diagnostics, name))
+        << "a line names something else: " << (diagnostics.empty() ? std::string() : diagnostics.front());
+    if (!isSound(name)) {
+        EXPECT_TRUE(game.engine().resourceCache().failedNames().contains(name)) << "no placeholder was given";
+        expectPlaceholdersFor(*game.director().runningScene(), name);
+    }
+}
+
+// The tour must ask for every file of the pack, or a fault in a file it never asks for would prove nothing.
+TEST(ResourceFaults, TheTourAsksForEveryFileOfThePack) {
+    SdlGame game(evidence::builtResourceFolder(), evidence::allLevelsOpen(kHints));
+    ASSERT_TRUE(game.ok()) << game.error();
+    game.setDrawing(false);
+    ASSERT_NO_FATAL_FAILURE(tourEveryScreen(game));
+    EXPECT_TRUE(game.watch().diagnostics.empty()) << game.watch().diagnostics.front();
+    for (const std::string& name : manifestNames()) {
+        EXPECT_TRUE(game.watch().namesAsked.contains(name)) << name << " is never asked for";
+    }
+}
+
+class ResourceFaultShard : public ::testing::TestWithParam<int> {};
+
+TEST_P(ResourceFaultShard, EachFileMissingThenGarbageGivesAPlaceholderAndOneLine) {
+    const std::vector<std::string> names = manifestNames();
+    ASSERT_FALSE(names.empty());
+    FaultyPack pack;
+    for (std::size_t i = static_cast<std::size_t>(GetParam()); i < names.size(); i += kShards) {
+        const std::string& name = names[i];
+        pack.withFault(name, false, [&] { playWithFault(pack.folder(), name, "missing"); });
+        pack.withFault(name, true, [&] { playWithFault(pack.folder(), name, "garbage"); });
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, ResourceFaultShard, ::testing::Range(0, kShards));
+
+} // namespace

@@ -1,0 +1,97 @@
+#pragma once
+
+// The whole game on the real SDL back end without a display: SDL's software renderer drawing into an
+// off-screen picture, pictures, fonts and particle files from a resource folder, sounds decoded through
+// SDL_mixer on the dummy sound driver, and the store in memory. Launched as the shell launches it. Frames
+// are drawn only while drawing is on, so a test that needs only a few pictures runs at game-logic speed.
+
+#include "engine/backends/headless/HeadlessServices.hpp"
+#include "engine/backends/sdl/SdlLibraries.hpp"
+#include "engine/backends/sdl/SdlRenderer.hpp"
+#include "engine/backends/sdl/SdlResourceProvider.hpp"
+#include "engine/backends/sdl/SdlSurfaceTarget.hpp"
+#include "tests/evidence/harness/HeadlessGame.hpp"
+#include "tests/evidence/harness/Player.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Application;
+class AudioEngine;
+class Engine;
+} // namespace engine
+
+namespace evidence {
+
+// The resource pack the build made (build/<preset>/resources).
+[[nodiscard]] std::filesystem::path builtResourceFolder();
+
+// Keeps the log's lines for the test and remembers every resource name the game asks for.
+class ResourceWatch final : public engine::LogSink {
+public:
+    void gameLine(std::string_view line) override { gameLines.emplace_back(line); }
+    void androidLine(engine::LogPriority, std::string_view tag, std::string_view line) override {
+        gameLines.push_back(std::string(tag) + ": " + std::string(line));
+    }
+    void diagnostic(std::string_view line) override { diagnostics.emplace_back(line); }
+
+    std::vector<std::string> gameLines;
+    std::vector<std::string> diagnostics;
+    // Images, fonts, particle files and sounds, by the game's names.
+    std::set<std::string> namesAsked;
+};
+
+class SdlGame final : public Player {
+public:
+    SdlGame(const std::filesystem::path& resourceFolder, const SavedProgress& saved = {},
+            engine::Size visible = {1024, 768});
+    ~SdlGame() override;
+    SdlGame(const SdlGame&) = delete;
+    SdlGame& operator=(const SdlGame&) = delete;
+
+    // False (and error() says why) when SDL or the off-screen picture could not be made; nothing runs then.
+    [[nodiscard]] bool ok() const { return m_engine != nullptr; }
+    [[nodiscard]] const std::string& error() const { return m_error; }
+
+    [[nodiscard]] engine::Director& director() override;
+    void tap(engine::Vec2 point) override;
+    void advance(double seconds) override;
+    // One frame of 1/60 s, drawn.
+    void drawFrame();
+    // Frames tick without drawing while off (the default is on).
+    void setDrawing(bool drawing);
+
+    [[nodiscard]] engine::Engine& engine() { return *m_engine; }
+    [[nodiscard]] engine::Application& application() { return *m_application; }
+    [[nodiscard]] engine::sdl::SdlSurfaceTarget& target() { return *m_target; }
+    [[nodiscard]] ResourceWatch& watch() { return m_watch; }
+    [[nodiscard]] engine::headless::MemoryKeyValueStore& store() { return m_store; }
+    [[nodiscard]] engine::sdl::SdlRenderer& renderer() { return *m_renderer; }
+    [[nodiscard]] engine::sdl::SdlResourceProvider& provider() { return *m_provider; }
+
+private:
+    class WatchedResources;
+    class WatchedAudio;
+
+    ResourceWatch m_watch;
+    std::string m_error;
+    std::unique_ptr<engine::sdl::SdlLibraries> m_libraries;
+    std::unique_ptr<engine::sdl::SdlSurfaceTarget> m_target;
+    std::unique_ptr<engine::sdl::SdlResourceProvider> m_provider;
+    std::unique_ptr<WatchedResources> m_resources;
+    std::unique_ptr<engine::sdl::SdlRenderer> m_renderer;
+    std::unique_ptr<engine::AudioEngine> m_sdlAudio;
+    std::unique_ptr<WatchedAudio> m_audio;
+    engine::headless::MemoryKeyValueStore m_store;
+    engine::headless::RecordingAds m_ads;
+    std::unique_ptr<engine::Engine> m_engine;
+    engine::Application* m_application = nullptr;
+    bool m_drawing = true;
+};
+
+} // namespace evidence

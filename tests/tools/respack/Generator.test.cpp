@@ -1,0 +1,98 @@
+// The pack's generator: the same inputs give the same bytes, it refuses to finish unless it made exactly
+// the manifest, and it draws for the game's own item layout.
+
+#include "game/level/content/level_content.hpp"
+#include "tests/tools/respack/PackTestSupport.hpp"
+#include "tools/respack/LevelLayout.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+using pack_test::TempFolder;
+
+std::string quoted(const std::filesystem::path& path) {
+    std::string out = "'";
+    for (const char c : path.string()) {
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return out + "'";
+}
+
+// Runs the generator into `out` with the manifest given; returns its exit status, its stderr in `errors`.
+int runGenerator(const std::filesystem::path& manifest, const std::filesystem::path& out,
+                 std::string& errors) {
+    const std::filesystem::path errorFile = out.parent_path() / (out.filename().string() + ".stderr");
+    const std::string command = quoted(pack_test::generatorPath()) + " --manifest " + quoted(manifest) +
+                                " --sources " + quoted(pack_test::sourceFolder() / "resources") + " --out " +
+                                quoted(out) + " > /dev/null 2> " + quoted(errorFile);
+    const int status = std::system(command.c_str());
+    errors = pack_test::readBytes(errorFile);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(PackGenerator, RunsAgainToTheSameBytes) {
+    TempFolder temp;
+    std::string errors;
+    ASSERT_EQ(runGenerator(pack_test::manifestPath(), temp.path() / "pack", errors), 0) << errors;
+    for (const std::string& name : pack_test::manifestNames()) {
+        const std::string fresh = pack_test::readBytes(temp.path() / "pack" / name);
+        EXPECT_FALSE(fresh.empty()) << name;
+        EXPECT_TRUE(fresh == pack_test::readBytes(pack_test::packFolder() / name))
+            << name << " differs from the build's";
+    }
+}
+
+TEST(PackGenerator, RefusesToFinishWhenTheManifestDiffersFromWhatItMakes) {
+    TempFolder temp;
+    const std::filesystem::path manifest = temp.path() / "manifest.txt";
+    {
+        std::ofstream out(manifest);
+        for (const std::string& name : pack_test::manifestNames()) {
+            if (name != "homebg.png") {
+                out << name << "\n";
+            }
+        }
+        out << "a_picture_nobody_paints.png\n";
+    }
+    std::string errors;
+    EXPECT_NE(runGenerator(manifest, temp.path() / "pack", errors), 0);
+    EXPECT_NE(errors.find("a_picture_nobody_paints.png is in the manifest but was not made"),
+              std::string::npos)
+        << errors;
+    EXPECT_NE(errors.find("homebg.png was made but is not in the manifest"), std::string::npos) << errors;
+}
+
+TEST(PackGenerator, DrawsForTheGamesItemLayout) {
+    for (int level = 1; level <= respack::kLevelCount; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const level_content& row = Level_Content_Table[level];
+        const auto r = static_cast<std::size_t>(level - 1);
+        for (int item = 1; item <= respack::kItemsPerLevel; ++item) {
+            const respack::DesignPoint drawn = respack::kItemPositions[r][static_cast<std::size_t>(item - 1)];
+            const engine::Vec2 placed = row.Real_Object_Position[static_cast<std::size_t>(item)];
+            EXPECT_EQ(drawn.x, placed.x) << "item " << item;
+            EXPECT_EQ(drawn.y, placed.y) << "item " << item;
+        }
+        for (int slot = 1; slot <= respack::kSlotCount; ++slot) {
+            const auto s = static_cast<std::size_t>(slot);
+            EXPECT_EQ(respack::iconScale(level, slot), row.First_Object_Scale[s]) << "slot " << slot;
+            EXPECT_EQ(respack::iconScale(level, slot + respack::kSlotCount), row.Next_Object_Scale[s])
+                << "slot " << slot;
+        }
+    }
+}
+
+TEST(PackGenerator, RejectsAnIncompleteCommandLine) {
+    const std::string command = quoted(pack_test::generatorPath()) + " --out /nowhere > /dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
+} // namespace

@@ -108,7 +108,7 @@ TEST_P(GoldenScreens, LookAsTheReferenceDoes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GoldenScreens, ::testing::ValuesIn(goldenScreens()),
+INSTANTIATE_TEST_SUITE_P(Golden, GoldenScreens, ::testing::ValuesIn(goldenScreens()),
                          [](const ::testing::TestParamInfo<GoldenScreen>& screen) {
                              return screen.param.name;
                          });

@@ -198,6 +198,6 @@ TEST_P(ResourceFaultShard, EachFileMissingThenGarbageGivesAPlaceholderAndOneLine
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, ResourceFaultShard, ::testing::Range(0, kShards));
+INSTANTIATE_TEST_SUITE_P(ResourceFaults, ResourceFaultShard, ::testing::Range(0, kShards));
 
 } // namespace

@@ -41,13 +41,19 @@ constexpr int kMaxMissesToLose = 30;
 // The box round the mascot where a tap costs nothing (raw points of the frame, as play tests them).
 constexpr engine::Rect kMascotBox{893.0f, 563.0f, 987.0f, 657.0f};
 
-level_layer& runningLevel(Player& player) {
-    auto* level = runningScreen<level_layer>(player.director());
-    if (level == nullptr) {
-        ADD_FAILURE() << "no level runs, the screen is '" << runningScreenName(player.director()) << "'";
-        throw std::runtime_error("no level runs");
+// The running screen of that class; a failure (and an end of the step) when another screen runs.
+template <class Screen>
+Screen& running(Player& player) {
+    auto* screen = runningScreen<Screen>(player.director());
+    if (screen == nullptr) {
+        ADD_FAILURE() << "the screen is '" << runningScreenName(player.director()) << "'";
+        throw std::runtime_error("another screen runs");
     }
-    return *level;
+    return *screen;
+}
+
+level_layer& runningLevel(Player& player) {
+    return running<level_layer>(player);
 }
 
 void tapNode(Player& player, const engine::Node* node, const char* what) {
@@ -61,7 +67,7 @@ void expectScreen(Player& player, const std::string& name) {
 
 void expectLevel(Player& player, int level) {
     ASSERT_NO_FATAL_FAILURE(expectScreen(player, "level_layer"));
-    ASSERT_EQ(runningScreen<level_layer>(player.director())->Level_Number, level);
+    ASSERT_EQ(runningLevel(player).Level_Number, level);
 }
 
 // The lowest item the find list asks for now, or 0 when all are found.
@@ -137,7 +143,7 @@ bool showsGameOver(Player& player) {
 
 void openLevelSelect(Player& player) {
     ASSERT_NO_FATAL_FAILURE(expectScreen(player, "home"));
-    tapNode(player, runningScreen<home>(player.director())->Play_Button, "the play button");
+    tapNode(player, running<home>(player).Play_Button, "the play button");
     player.advance(kButtonWait);
     ASSERT_NO_FATAL_FAILURE(expectScreen(player, "level_screen"));
 }
@@ -147,21 +153,20 @@ void showLevelSelectPage(Player& player, int page) {
     // Lets the first page's slide-in finish, so that its buttons stand where they are drawn.
     player.advance(kPageChangeWait);
     for (int tries = 0; tries <= level_screen::Last_Page; ++tries) {
-        const level_screen* select = runningScreen<level_screen>(player.director());
-        if (select->Page_No == page) {
+        const level_screen& select = running<level_screen>(player);
+        if (select.Page_No == page) {
             return;
         }
-        tapNode(player, select->Page_No < page ? select->Previous_Button : select->Next_Button,
-                "a page button");
+        tapNode(player, select.Page_No < page ? select.Previous_Button : select.Next_Button, "a page button");
         player.advance(kPageChangeWait);
     }
-    ASSERT_EQ(runningScreen<level_screen>(player.director())->Page_No, page);
+    ASSERT_EQ(running<level_screen>(player).Page_No, page);
 }
 
 void openLevel(Player& player, int level) {
     ASSERT_NO_FATAL_FAILURE(showLevelSelectPage(player, (level - 1) / 2));
-    const level_screen* select = runningScreen<level_screen>(player.director());
-    tapNode(player, select->Level_Button[static_cast<std::size_t>(level - 1)], "the level button");
+    const level_screen& select = running<level_screen>(player);
+    tapNode(player, select.Level_Button[static_cast<std::size_t>(level - 1)], "the level button");
     player.advance(kLevelOpenWait);
     ASSERT_NO_FATAL_FAILURE(expectLevel(player, level));
     ASSERT_FALSE(player.director().isInTransition());
@@ -313,7 +318,7 @@ void toggleTitleSound(Player& player) {
     ASSERT_NO_FATAL_FAILURE(expectScreen(player, "home"));
     const int before = MUSIC;
     for (int i = 0; i < 2; ++i) {
-        tapNode(player, runningScreen<home>(player.director())->Sound_Button, "the sound button");
+        tapNode(player, running<home>(player).Sound_Button, "the sound button");
         player.advance(kButtonWait);
     }
     ASSERT_EQ(MUSIC, before);

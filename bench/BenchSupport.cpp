@@ -102,11 +102,17 @@ void DrawRecorder::add(SDL_Texture* texture, const std::array<engine::Vec2, 4>& 
 
 void DrawRecorder::drawImage(engine::TextureHandle texture, engine::Size size, const engine::Affine& toWorld,
                              engine::Color4B modulate) {
-    add(m_textures.find(texture),
+    // A picture draws with its texture's own blend mode (opaque pictures copy without blending).
+    SDL_Texture* sdlTexture = m_textures.find(texture);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    if (sdlTexture != nullptr) {
+        SDL_GetTextureBlendMode(sdlTexture, &blend);
+    }
+    add(sdlTexture,
         std::array<engine::Vec2, 4>{toWorld.apply({0.0f, 0.0f}), toWorld.apply({size.width, 0.0f}),
                                     toWorld.apply({size.width, size.height}),
                                     toWorld.apply({0.0f, size.height})},
-        modulate, SDL_BLENDMODE_BLEND);
+        modulate, blend);
     m_inner.drawImage(texture, size, toWorld, modulate);
 }
 

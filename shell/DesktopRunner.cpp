@@ -2,11 +2,11 @@
 
 #include "engine/backends/sdl/SdlLibraries.hpp"
 #include "engine/backends/sdl/SdlRenderer.hpp"
-#include "engine/backends/sdl/SdlResourceProvider.hpp"
 #include "engine/core/Engine.hpp"
 #include "shell/FixedStepClock.hpp"
 #include "shell/InputMapping.hpp"
 #include "shell/LifecycleTracker.hpp"
+#include "shell/SdlEngine.hpp"
 
 #include <SDL.h>
 #include <cstdint>
@@ -270,26 +270,15 @@ int runDesktop(const ShellOptions& options, const ShellContext& context) {
         reportNoDisplay(log, window.error());
         return kExitFailure;
     }
-    const engine::Size visible{static_cast<float>(options.windowWidth),
-                               static_cast<float>(options.windowHeight)};
-    engine::sdl::SdlResourceProvider resources(window.renderer(), context.resourceFolder);
-    engine::sdl::SdlRenderer renderer(window.renderer(), resources.textures(), visible);
-    engine::EngineServices engineServices;
-    engineServices.resources = &resources;
-    engineServices.audio = services.audio.get();
-    engineServices.store = &services.store;
-    engineServices.ads = &services.ads;
-    engineServices.log = &log;
-    engineServices.renderer = &renderer;
-    engine::Engine engine(visible, engineServices);
+    SdlEngine game(window.renderer(), options, context, services);
 
     if (!application->onLaunch()) {
         return 0;
     }
-    if (const engine::DrawingView* view = engine.director().view()) {
+    if (const engine::DrawingView* view = game.engine().director().view()) {
         SDL_SetWindowTitle(window.window(), view->name().c_str());
     }
-    DesktopLoop loop(window.window(), engine, *application, renderer, visible);
+    DesktopLoop loop(window.window(), game.engine(), *application, game.renderer(), visibleSizeOf(options));
     loop.run();
     return 0;
 }

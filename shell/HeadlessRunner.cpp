@@ -1,13 +1,12 @@
 #include "shell/HeadlessRunner.hpp"
 
 #include "engine/backends/sdl/SdlLibraries.hpp"
-#include "engine/backends/sdl/SdlRenderer.hpp"
-#include "engine/backends/sdl/SdlResourceProvider.hpp"
 #include "engine/backends/sdl/SdlSurfaceTarget.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneDump.hpp"
 #include "shell/FixedStepClock.hpp"
+#include "shell/SdlEngine.hpp"
 
 #include <SDL.h>
 #include <fstream>
@@ -37,9 +36,10 @@ constexpr const char* kEmptyDump = "{\"layer\": null, \"level\": null, \"nodes\"
 
 class ScriptPlayer {
 public:
-    ScriptPlayer(engine::Engine& engine, engine::Application& application,
+    ScriptPlayer(engine::Engine& engine, engine::Renderer& renderer, engine::Application& application,
                  engine::sdl::SdlSurfaceTarget& target, engine::LogSink& log)
         : m_engine(engine)
+        , m_renderer(renderer)
         , m_application(application)
         , m_target(target)
         , m_log(log) {}
@@ -96,6 +96,9 @@ private:
     }
 
     bool screenshot(const ScriptCommand& command) {
+        // Frames run undrawn (drawing is most of a frame's cost and changes nothing); the picture of the
+        // frame that was shown last is drawn now.
+        m_engine.director().drawFrame(m_renderer);
         if (const auto problem = m_target.savePng(command.file)) {
             fail(command, "cannot write screenshot \"" + command.file + "\": " + *problem);
             return false;
@@ -125,6 +128,7 @@ private:
     }
 
     engine::Engine& m_engine;
+    engine::Renderer& m_renderer;
     engine::Application& m_application;
     engine::sdl::SdlSurfaceTarget& m_target;
     engine::LogSink& m_log;
@@ -149,28 +153,19 @@ int runHeadless(const ShellOptions& options, const std::vector<ScriptCommand>& s
         return kExitFailure;
     }
 
-    const engine::Size visible{static_cast<float>(options.windowWidth),
-                               static_cast<float>(options.windowHeight)};
     engine::sdl::SdlSurfaceTarget target(options.windowWidth, options.windowHeight);
     if (!target.ok()) {
         log.diagnostic("headless: " + target.error());
         return kExitFailure;
     }
-    engine::sdl::SdlResourceProvider resources(target.renderer(), context.resourceFolder);
-    engine::sdl::SdlRenderer renderer(target.renderer(), resources.textures(), visible);
-    engine::EngineServices engineServices;
-    engineServices.resources = &resources;
-    engineServices.audio = services.audio.get();
-    engineServices.store = &services.store;
-    engineServices.ads = &services.ads;
-    engineServices.log = &log;
-    engineServices.renderer = &renderer;
-    engine::Engine engine(visible, engineServices);
+    SdlEngine game(target.renderer(), options, context, services);
 
     if (!application->onLaunch()) {
         return 0;
     }
-    ScriptPlayer player(engine, *application, target, log);
+    // Only screenshots draw: the clock then runs as fast as the game's logic allows.
+    game.engine().setRenderer(nullptr);
+    ScriptPlayer player(game.engine(), game.renderer(), *application, target, log);
     return player.play(script) ? 0 : kExitFailure;
 }
 

@@ -8,14 +8,24 @@
 
 namespace engine {
 
+namespace detail {
+
+// The members of a sequence or a spawn, in the order given.
+template <typename... Actions>
+std::vector<std::unique_ptr<Action>> actionList(std::unique_ptr<Actions>... actions) {
+    std::vector<std::unique_ptr<Action>> list;
+    (list.push_back(std::move(actions)), ...);
+    return list;
+}
+
+} // namespace detail
+
 // Runs its actions one after another; time left over by one member starts the next in the same step.
 class Sequence final : public Action {
 public:
     template <typename... Actions>
     static std::unique_ptr<Sequence> create(std::unique_ptr<Actions>... actions) {
-        std::vector<std::unique_ptr<Action>> list;
-        (list.push_back(std::move(actions)), ...);
-        return std::make_unique<Sequence>(std::move(list));
+        return std::make_unique<Sequence>(detail::actionList(std::move(actions)...));
     }
     explicit Sequence(std::vector<std::unique_ptr<Action>> actions);
 
@@ -35,9 +45,7 @@ class Spawn final : public Action {
 public:
     template <typename... Actions>
     static std::unique_ptr<Spawn> create(std::unique_ptr<Actions>... actions) {
-        std::vector<std::unique_ptr<Action>> list;
-        (list.push_back(std::move(actions)), ...);
-        return std::make_unique<Spawn>(std::move(list));
+        return std::make_unique<Spawn>(detail::actionList(std::move(actions)...));
     }
     explicit Spawn(std::vector<std::unique_ptr<Action>> actions);
 

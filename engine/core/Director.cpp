@@ -192,11 +192,11 @@ void Director::mainLoop(double dt, Renderer* renderer) {
     applyPendingScene();
     pool.drain();
     if (renderer != nullptr) {
-        draw(*renderer);
+        drawFrame(*renderer);
     }
 }
 
-void Director::draw(Renderer& renderer) const {
+void Director::drawFrame(Renderer& renderer) const {
     const Affine identity{};
     if (!isInTransition()) {
         renderer.beginFrame();

@@ -67,6 +67,9 @@ public:
     void mainLoop(double dt, Renderer* renderer);
     // Releases the running and outgoing scenes (engine shutdown).
     void releaseScenes();
+    // Draws what the running scene (or the transition) shows now; drawing changes nothing, so a frame
+    // that nobody looks at need not be drawn.
+    void drawFrame(Renderer& renderer) const;
     [[nodiscard]] bool isInTick() const { return m_inTick; }
     [[nodiscard]] unsigned long long frameCount() const { return m_frames; }
 
@@ -74,7 +77,6 @@ private:
     void tick(double dt);
     void applyPendingScene();
     void finishTransition();
-    void draw(Renderer& renderer) const;
     void drawTiles(Renderer& renderer, double progress) const;
     static void releaseScene(Scene* scene);
 

@@ -9,42 +9,18 @@ constexpr float kBackOvershoot = 1.70158f;
 // The in-out curve stretches the overshoot so that each half pulls away as far as a whole back curve.
 constexpr float kBackInOutStretch = 1.525f;
 
-} // namespace
-
-namespace easing {
-
-// The ends are pinned: the polynomials land on 0 and 1 only up to rounding, and an eased move must end
-// exactly on its target.
-float backIn(float t) {
-    if (t <= 0.0f) {
-        return 0.0f;
-    }
-    if (t >= 1.0f) {
-        return 1.0f;
-    }
+float backInPolynomial(float t) {
     constexpr float s = kBackOvershoot;
     return t * t * ((s + 1.0f) * t - s);
 }
 
-float backOut(float t) {
-    if (t <= 0.0f) {
-        return 0.0f;
-    }
-    if (t >= 1.0f) {
-        return 1.0f;
-    }
+float backOutPolynomial(float t) {
     constexpr float s = kBackOvershoot;
     const float u = t - 1.0f;
     return u * u * ((s + 1.0f) * u + s) + 1.0f;
 }
 
-float backInOut(float t) {
-    if (t <= 0.0f) {
-        return 0.0f;
-    }
-    if (t >= 1.0f) {
-        return 1.0f;
-    }
+float backInOutPolynomial(float t) {
     constexpr float s = kBackOvershoot * kBackInOutStretch;
     float u = t * 2.0f;
     if (u < 1.0f) {
@@ -52,6 +28,34 @@ float backInOut(float t) {
     }
     u -= 2.0f;
     return 0.5f * (u * u * ((s + 1.0f) * u + s) + 2.0f);
+}
+
+// The ends are pinned: the polynomials land on 0 and 1 only up to rounding, and an eased move must end
+// exactly on its target.
+float withPinnedEnds(float t, float (*polynomial)(float)) {
+    if (t <= 0.0f) {
+        return 0.0f;
+    }
+    if (t >= 1.0f) {
+        return 1.0f;
+    }
+    return polynomial(t);
+}
+
+} // namespace
+
+namespace easing {
+
+float backIn(float t) {
+    return withPinnedEnds(t, backInPolynomial);
+}
+
+float backOut(float t) {
+    return withPinnedEnds(t, backOutPolynomial);
+}
+
+float backInOut(float t) {
+    return withPinnedEnds(t, backInOutPolynomial);
 }
 
 } // namespace easing

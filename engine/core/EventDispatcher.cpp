@@ -107,6 +107,17 @@ void EventDispatcher::touchEnded(int id, Vec2 location) {
     if (!m_enabled || !m_down || id != m_touch.id) {
         return;
     }
+    finishTouch(location, &TouchListener::onTouchEnded);
+}
+
+void EventDispatcher::touchCancelled(int id, Vec2 location) {
+    if (!m_down || id != m_touch.id) {
+        return;
+    }
+    finishTouch(location, &TouchListener::onTouchCancelled);
+}
+
+void EventDispatcher::finishTouch(Vec2 location, TouchHandler TouchListener::*handler) {
     Touch touch = m_touch;
     touch.previousLocation = touch.location;
     touch.location = location;
@@ -115,25 +126,8 @@ void EventDispatcher::touchEnded(int id, Vec2 location) {
     m_claimed.clear();
     m_down = false;
     for (const auto& [node, listener] : claimed) {
-        if (node->isRunning() && listener->onTouchEnded) {
-            listener->onTouchEnded(touch);
-        }
-    }
-}
-
-void EventDispatcher::touchCancelled(int id, Vec2 location) {
-    if (!m_down || id != m_touch.id) {
-        return;
-    }
-    Touch touch = m_touch;
-    touch.previousLocation = touch.location;
-    touch.location = location;
-    auto claimed = std::move(m_claimed);
-    m_claimed.clear();
-    m_down = false;
-    for (const auto& [node, listener] : claimed) {
-        if (node->isRunning() && listener->onTouchCancelled) {
-            listener->onTouchCancelled(touch);
+        if (node->isRunning() && listener->*handler) {
+            (listener->*handler)(touch);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.hpp"
 #include "engine/core/Touch.hpp"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,7 +35,11 @@ public:
     [[nodiscard]] bool isTouchDown() const { return m_down; }
 
 private:
+    using TouchHandler = std::function<void(const Touch&)>;
+
     [[nodiscard]] std::vector<std::pair<Node*, TouchListener*>> listenersFrontToBack() const;
+    // Ends the touch at `location` and hands it to the claimers' end or cancel handler.
+    void finishTouch(Vec2 location, TouchHandler TouchListener::*handler);
 
     Node* m_root = nullptr;
     bool m_enabled = true;

@@ -1,6 +1,7 @@
 #include "engine/core/Label.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/NodeFactory.hpp"
 #include "engine/services/Renderer.hpp"
 
 #include <utility>
@@ -17,13 +18,7 @@ ResourceCache* currentCache() {
 } // namespace
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize) {
-    auto* label = new Label(text, fontFile, fontSize);
-    if (!label->init()) {
-        delete label;
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return autoreleasedIfBuilt(new Label(text, fontFile, fontSize));
 }
 
 Label::Label(std::string text, std::string fontFile, float fontSize)

@@ -1,17 +1,12 @@
 #include "engine/core/Layer.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/NodeFactory.hpp"
 
 namespace engine {
 
 Layer* Layer::create() {
-    auto* layer = new Layer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return autoreleasedIfBuilt(new Layer());
 }
 
 bool Layer::init() {

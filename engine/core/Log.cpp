@@ -26,6 +26,14 @@ __attribute__((format(printf, 1, 0))) std::string formatLine(const char* format,
     return line;
 }
 
+// The running engine's log, else the one set for the time before it exists; null when there is neither.
+LogSink* currentSink() {
+    if (Engine::exists()) {
+        return &Engine::current().log();
+    }
+    return g_fallbackLog;
+}
+
 } // namespace
 
 void setLogSinkWithoutEngine(LogSink* sink) {
@@ -37,10 +45,8 @@ void log(const char* format, ...) {
     va_start(args, format);
     const std::string line = formatLine(format, args);
     va_end(args);
-    if (Engine::exists()) {
-        Engine::current().log().gameLine(line);
-    } else if (g_fallbackLog != nullptr) {
-        g_fallbackLog->gameLine(line);
+    if (LogSink* sink = currentSink()) {
+        sink->gameLine(line);
     } else {
         std::fprintf(stdout, "%s\n", line.c_str());
     }
@@ -51,10 +57,8 @@ void androidLog(LogPriority priority, const char* tag, const char* format, ...) 
     va_start(args, format);
     const std::string line = formatLine(format, args);
     va_end(args);
-    if (Engine::exists()) {
-        Engine::current().log().androidLine(priority, tag, line);
-    } else if (g_fallbackLog != nullptr) {
-        g_fallbackLog->androidLine(priority, tag, line);
+    if (LogSink* sink = currentSink()) {
+        sink->androidLine(priority, tag, line);
     } else {
         std::fprintf(stdout, "D/%s: %s\n", tag, line.c_str());
     }
@@ -65,10 +69,8 @@ void diagnostic(const char* format, ...) {
     va_start(args, format);
     const std::string line = formatLine(format, args);
     va_end(args);
-    if (Engine::exists()) {
-        Engine::current().log().diagnostic(line);
-    } else if (g_fallbackLog != nullptr) {
-        g_fallbackLog->diagnostic(line);
+    if (LogSink* sink = currentSink()) {
+        sink->diagnostic(line);
     } else {
         std::fprintf(stderr, "%s\n", line.c_str());
     }

@@ -1,5 +1,6 @@
 #include "engine/core/Menu.hpp"
 
+#include "engine/core/NodeFactory.hpp"
 #include "engine/core/Sprite.hpp"
 #include "engine/core/Touch.hpp"
 #include "engine/core/TouchListener.hpp"
@@ -18,6 +19,19 @@ void placeImage(Node& item, Sprite& image) {
     image.setAnchorPoint({0.0f, 0.0f});
     image.setPosition({0.0f, 0.0f});
     item.addChild(&image);
+}
+
+// Puts `image` in the item's `slot` in place of the image there; false when there is nothing to change.
+bool replaceImage(Node& item, Sprite*& slot, Sprite* image) {
+    if (image == nullptr || image == slot) {
+        return false;
+    }
+    if (slot != nullptr) {
+        slot->removeFromParent();
+    }
+    slot = image;
+    placeImage(item, *image);
+    return true;
 }
 
 // The rectangle `rect` of a node's space, mapped by `toWorld`, as an axis-aligned rectangle.
@@ -41,13 +55,7 @@ bool visibleWithAncestors(const Node& node) {
 
 MenuItemImage* MenuItemImage::create(const std::string& normalImage, const std::string& selectedImage,
                                      Callback callback) {
-    auto* item = new MenuItemImage(normalImage, selectedImage, std::move(callback));
-    if (!item->init()) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return autoreleasedIfBuilt(new MenuItemImage(normalImage, selectedImage, std::move(callback)));
 }
 
 MenuItemImage::MenuItemImage(const std::string& normalImage, const std::string& selectedImage,
@@ -72,28 +80,17 @@ void MenuItemImage::setEnabled(bool enabled) {
 }
 
 void MenuItemImage::setNormalImage(Sprite* sprite) {
-    if (sprite == nullptr || sprite == m_normal) {
+    if (!replaceImage(*this, m_normal, sprite)) {
         return;
     }
-    if (m_normal != nullptr) {
-        m_normal->removeFromParent();
-    }
-    m_normal = sprite;
-    placeImage(*this, *sprite);
     setContentSize(sprite->contentSize());
     updateImagesVisibility();
 }
 
 void MenuItemImage::setSelectedImage(Sprite* sprite) {
-    if (sprite == nullptr || sprite == m_selectedSprite) {
-        return;
+    if (replaceImage(*this, m_selectedSprite, sprite)) {
+        updateImagesVisibility();
     }
-    if (m_selectedSprite != nullptr) {
-        m_selectedSprite->removeFromParent();
-    }
-    m_selectedSprite = sprite;
-    placeImage(*this, *sprite);
-    updateImagesVisibility();
 }
 
 void MenuItemImage::selected() {
@@ -125,13 +122,7 @@ void MenuItemImage::updateImagesVisibility() {
 // --- Menu ---
 
 Menu* Menu::create(std::initializer_list<MenuItemImage*> items) {
-    auto* menu = new Menu(std::vector<MenuItemImage*>(items));
-    if (!menu->init()) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return autoreleasedIfBuilt(new Menu(std::vector<MenuItemImage*>(items)));
 }
 
 Menu::Menu(std::vector<MenuItemImage*> items)

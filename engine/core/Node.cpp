@@ -41,6 +41,25 @@ void sinCosDegrees(float degrees, float& s, float& c) {
     }
 }
 
+constexpr bool kRepeating = true;
+constexpr bool kOnce = false;
+
+// Registering a key again keeps the one timer and what it has gathered; only the interval, whether it
+// repeats and the callback change.
+void registerTimer(std::vector<Timer>& timers, std::string_view key, TimerCallback callback, double interval,
+                   bool repeat) {
+    for (Timer& timer : timers) {
+        if (!timer.cancelled && timer.key == key) {
+            timer.interval = interval;
+            timer.repeat = repeat;
+            timer.callback = std::move(callback);
+            return;
+        }
+    }
+    timers.push_back(
+        Timer{std::string(key), std::move(callback), interval, 0.0, repeat, false, inEngineTick()});
+}
+
 bool drawsBefore(const Node* lhs, const Node* rhs, std::uint64_t lhsArrival, std::uint64_t rhsArrival) {
     if (lhs->localZOrder() != rhs->localZOrder()) {
         return lhs->localZOrder() < rhs->localZOrder();
@@ -229,30 +248,11 @@ void Node::unscheduleUpdate() {
 void Node::update(float) {}
 
 void Node::schedule(std::string_view key, TimerCallback callback, double interval) {
-    for (Timer& timer : m_timers) {
-        if (!timer.cancelled && timer.key == key) {
-            // Registering again keeps the one timer and what it has gathered; only the interval changes.
-            timer.interval = interval;
-            timer.repeat = true;
-            timer.callback = std::move(callback);
-            return;
-        }
-    }
-    m_timers.push_back(
-        Timer{std::string(key), std::move(callback), interval, 0.0, true, false, inEngineTick()});
+    registerTimer(m_timers, key, std::move(callback), interval, kRepeating);
 }
 
 void Node::scheduleOnce(std::string_view key, TimerCallback callback, double delay) {
-    for (Timer& timer : m_timers) {
-        if (!timer.cancelled && timer.key == key) {
-            timer.interval = delay;
-            timer.repeat = false;
-            timer.callback = std::move(callback);
-            return;
-        }
-    }
-    m_timers.push_back(
-        Timer{std::string(key), std::move(callback), delay, 0.0, false, false, inEngineTick()});
+    registerTimer(m_timers, key, std::move(callback), delay, kOnce);
 }
 
 void Node::unschedule(std::string_view key) {

@@ -1,6 +1,7 @@
 #include "engine/core/ParticleSystem.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/NodeFactory.hpp"
 #include "engine/core/Timer.hpp"
 #include "engine/services/Renderer.hpp"
 
@@ -30,13 +31,7 @@ std::uint8_t toByte(float value) {
 } // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& definitionFile) {
-    auto* system = new ParticleSystem(definitionFile);
-    if (!system->init()) {
-        delete system;
-        return nullptr;
-    }
-    system->autorelease();
-    return system;
+    return autoreleasedIfBuilt(new ParticleSystem(definitionFile));
 }
 
 ParticleSystem::ParticleSystem(std::string definitionFile)

@@ -1,17 +1,12 @@
 #include "engine/core/Scene.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/NodeFactory.hpp"
 
 namespace engine {
 
 Scene* Scene::create() {
-    auto* scene = new Scene();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return autoreleasedIfBuilt(new Scene());
 }
 
 bool Scene::init() {

@@ -1,6 +1,7 @@
 #include "engine/core/Sprite.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/NodeFactory.hpp"
 #include "engine/services/Renderer.hpp"
 
 #include <utility>
@@ -17,13 +18,7 @@ ResourceCache* currentCache() {
 } // namespace
 
 Sprite* Sprite::create(const std::string& imageFile) {
-    auto* sprite = new Sprite(imageFile);
-    if (!sprite->init()) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return autoreleasedIfBuilt(new Sprite(imageFile));
 }
 
 Sprite::Sprite(std::string imageFile)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -21,6 +22,17 @@ enum class LogPriority { Verbose = 2, Debug = 3, Info = 4, Warn = 5, Error = 6 }
         return 'E';
     }
     return '?';
+}
+
+// An Android-style line as logcat shows it, priority letter, tag and text: "D/main: text".
+[[nodiscard]] inline std::string androidLineText(LogPriority priority, std::string_view tag,
+                                                 std::string_view line) {
+    std::string text(1, priorityLetter(priority));
+    text += '/';
+    text += tag;
+    text += ": ";
+    text += line;
+    return text;
 }
 
 // Where log lines go. The game's own lines (the engine's log call and the Android-style log) are part of

@@ -10,6 +10,7 @@
 #include "tests/evidence/harness/GameProbe.hpp"
 #include "tests/evidence/harness/HeadlessGame.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -103,10 +104,14 @@ TEST(SceneChanges, AThousandChangesLeaveNothingOfTheScenesBehind) {
     }
     const std::vector<long>& rss = run.rss();
     const auto [low, high] = std::minmax_element(rss.begin(), rss.end());
-    // Not a check (it depends on the allocator and the sanitizers): the figures docs/evidence.md reports.
-    std::cout << "resident memory over " << run.changes() << " scene changes: after the first " << rss.front()
-              << " kB, after the last " << rss.back() << " kB, lowest " << *low << " kB, highest " << *high
-              << " kB; after change 100 " << rss[99] << " kB\n";
+    // Not a check (it depends on the allocator, and under the sanitizers on their quarantine): the figures
+    // docs/evidence.md reports.
+    std::cout << "resident memory (kB) after scene change";
+    for (const std::size_t change : {std::size_t{1}, std::size_t{100}, std::size_t{250}, std::size_t{500},
+                                     std::size_t{750}, rss.size()}) {
+        std::cout << " " << change << ": " << rss[change - 1] << ";";
+    }
+    std::cout << " lowest " << *low << ", highest " << *high << "\n";
 }
 
 } // namespace

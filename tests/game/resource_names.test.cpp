@@ -11,6 +11,7 @@
 #include "game/menus/home.hpp"
 #include "game/menus/level_screen.hpp"
 #include "game/state/game_state.hpp"
+#include "tests/support/ManifestNames.hpp"
 
 #include <cstdlib>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -34,20 +36,10 @@ constexpr engine::Vec2 Level_One_Empty_Spot{512.0f, 740.0f};
 // Item 2 of level 1 plays both sounds of a find.
 constexpr int Item_With_Both_Find_Sounds = 2;
 
-// One resource name a line; blank lines and lines starting with '#' say nothing.
+// As a set: the check goes both ways by name, and the manifest's order says nothing here.
 std::set<std::string> manifest_names(const std::string& path) {
-    std::set<std::string> names;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        const auto first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos || line[first] == '#') {
-            continue;
-        }
-        const auto last = line.find_last_not_of(" \t\r");
-        names.insert(line.substr(first, last - first + 1));
-    }
-    return names;
+    const std::vector<std::string> names = test_support::manifestNames(path);
+    return {names.begin(), names.end()};
 }
 
 std::string manifest_path() {

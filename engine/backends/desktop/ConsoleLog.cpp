@@ -27,11 +27,7 @@ void ConsoleLog::gameLine(std::string_view line) {
 }
 
 void ConsoleLog::androidLine(LogPriority priority, std::string_view tag, std::string_view line) {
-    std::string text(1, priorityLetter(priority));
-    text += '/';
-    text += tag;
-    text += ": ";
-    text += line;
+    std::string text = androidLineText(priority, tag, line);
     text += '\n';
     writeLine(m_out, text);
 }

@@ -186,12 +186,7 @@ void CapturingLog::gameLine(std::string_view line) {
 }
 
 void CapturingLog::androidLine(LogPriority priority, std::string_view tag, std::string_view line) {
-    std::string text(1, priorityLetter(priority));
-    text += '/';
-    text += tag;
-    text += ": ";
-    text += line;
-    m_lines.push_back(std::move(text));
+    m_lines.push_back(androidLineText(priority, tag, line));
 }
 
 void CapturingLog::diagnostic(std::string_view line) {

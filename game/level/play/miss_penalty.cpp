@@ -18,11 +18,8 @@ constexpr float Mascot_Box_Max_X = 987.0f;
 constexpr float Mascot_Box_Min_Y = 563.0f;
 constexpr float Mascot_Box_Max_Y = 657.0f;
 
-constexpr const char* Miss_Popup_Text = "-5";
-constexpr const char* Miss_Popup_Font = "fonts/Marker Felt.ttf";
-constexpr float Miss_Popup_Size = 30.0f;
 // Below the panel board and its buttons (z 20).
-constexpr int Miss_Popup_Z = 10;
+constexpr Score_Popup Miss_Popup{"-5", "fonts/Marker Felt.ttf", 30.0f, engine::colors::red, 10};
 constexpr const char* Miss_Sound = "worng_click.mp3";
 constexpr int Miss_Points = 5;
 // The game ends once the score is below this, that is at -15 or lower.
@@ -49,14 +46,7 @@ void level_layer::Show_isNagative_Score(const engine::Touch& touch) {
     const engine::Vec2 p = touch.location;
     int& score = level_score(*this);
     if (!in_mascot_box(p)) {
-        engine::Label* popup =
-            engine::Label::createWithTTF(Miss_Popup_Text, Miss_Popup_Font, Miss_Popup_Size);
-        Nagative_Score_Label = popup;
-        popup->setColor(engine::colors::red);
-        popup->setPosition(p);
-        addChild(popup, Miss_Popup_Z);
-        rise_and_vanish(*this, popup, p);
-
+        Nagative_Score_Label = show_score_popup(*this, Miss_Popup, p);
         score -= Miss_Points;
         Play_Sound(Miss_Sound);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/CompositeActions.hpp"
 #include "engine/core/IntervalActions.hpp"
+#include "engine/core/Label.hpp"
 #include "engine/core/Menu.hpp"
 #include "engine/core/Sprite.hpp"
 #include "game/level/level_ratios.hpp"
@@ -71,11 +72,16 @@ std::string text_of(const char* format, ...) {
     return text.data();
 }
 
-void rise_and_vanish(const level_layer& layer, engine::Node* popup, engine::Vec2 touch_point) {
+engine::Label* show_score_popup(level_layer& layer, const Score_Popup& popup, engine::Vec2 touch_point) {
+    engine::Label* label = engine::Label::createWithTTF(popup.text, popup.font, popup.size);
+    label->setPosition(touch_point);
+    label->setColor(popup.colour);
+    layer.addChild(label, popup.z);
     // The ratio is added to the rise, not multiplied with it.
     const engine::Vec2 top{touch_point.x, touch_point.y + (layer.SCALE_RATIO_Y + Popup_Rise)};
-    popup->runAction(engine::Sequence::create(engine::MoveTo::create(Popup_Rise_Time, top),
+    label->runAction(engine::Sequence::create(engine::MoveTo::create(Popup_Rise_Time, top),
                                               engine::FadeOut::create(Popup_Fade_Time)));
+    return label;
 }
 
 void run_layout_step(level_layer& layer, const Layout_Step& step) {

@@ -11,8 +11,9 @@
 #include <string>
 
 namespace engine {
+class Label;
 class Node;
-}
+} // namespace engine
 
 namespace level_play {
 
@@ -40,9 +41,18 @@ void place(const level_layer& layer, engine::Node* node, engine::Vec2 design);
 // printf-style text of a label.
 [[nodiscard]] std::string text_of(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// A score popup at a raw touch point: rises by (SCALE_RATIO_Y + 50) in 0.5 s, then vanishes at once. It
-// stays in the layer, transparent, until the scene goes.
-void rise_and_vanish(const level_layer& layer, engine::Node* popup, engine::Vec2 touch_point);
+// The look of a score popup and the z-order it is added at.
+struct Score_Popup {
+    const char* text;
+    const char* font;
+    float size;
+    engine::Color3B colour;
+    int z;
+};
+
+// Adds a score popup to the scene at a raw touch point: it rises by (SCALE_RATIO_Y + 50) in 0.5 s, then
+// vanishes at once. It stays in the layer, transparent, until the scene goes.
+engine::Label* show_score_popup(level_layer& layer, const Score_Popup& popup, engine::Vec2 touch_point);
 
 // One step of a panel or popup layout. The layouts only move, show, hide or re-texture nodes that
 // construction made, so each one is a fixed list of these, run in order.

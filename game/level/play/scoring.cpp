@@ -12,11 +12,8 @@ using namespace level_play;
 
 namespace {
 
-constexpr const char* Find_Popup_Text = "+10";
-constexpr const char* Find_Popup_Font = "fonts/Dreamwalker.otf";
-constexpr float Find_Popup_Size = 30.0f;
 // Above the panels and popups (z 20), below the game-over caption (z 30).
-constexpr int Find_Popup_Z = 25;
+constexpr Score_Popup Find_Popup{"+10", "fonts/Dreamwalker.otf", 30.0f, engine::colors::yellow, 25};
 
 constexpr int Find_Points = 10;
 constexpr int Finds_Per_Level = 10;
@@ -29,12 +26,7 @@ constexpr double Level_Complete_Delay = 2.5;
 
 void level_layer::Show_isScore(const engine::Touch& touch) {
     const engine::Vec2 p = touch.location;
-    engine::Label* popup = engine::Label::createWithTTF(Find_Popup_Text, Find_Popup_Font, Find_Popup_Size);
-    Score_Popup_Label = popup;
-    popup->setPosition(p);
-    popup->setColor(engine::colors::yellow);
-    addChild(popup, Find_Popup_Z);
-    rise_and_vanish(*this, popup, p);
+    Score_Popup_Label = show_score_popup(*this, Find_Popup, p);
 
     Score_Label->setVisible(true);
     int& score = level_score(*this);

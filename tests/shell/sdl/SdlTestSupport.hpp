@@ -2,46 +2,17 @@
 
 // Small helpers for the SDL back-end tests: a temporary folder and pictures written into it.
 
+#include "tests/support/TempFolder.hpp"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <string>
-#include <string_view>
 
 namespace sdltest {
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pelk-sdl-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            m_path = pattern;
-        }
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    [[nodiscard]] const std::filesystem::path& path() const { return m_path; }
-    [[nodiscard]] std::filesystem::path operator/(std::string_view name) const { return m_path / name; }
-
-    void write(std::string_view name, std::string_view bytes) const {
-        const auto file = m_path / name;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
-
-private:
-    std::filesystem::path m_path;
-};
+using test_support::TempFolder;
 
 struct Rgba {
     std::uint8_t r, g, b, a;

@@ -32,7 +32,7 @@ int runGenerator(const std::filesystem::path& manifest, const std::filesystem::p
                                 " --sources " + quoted(pack_test::sourceFolder() / "resources") + " --out " +
                                 quoted(out) + " > /dev/null 2> " + quoted(errorFile);
     const int status = std::system(command.c_str());
-    errors = pack_test::readBytes(errorFile);
+    errors = pack_test::readFile(errorFile);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -41,9 +41,9 @@ TEST(PackGenerator, RunsAgainToTheSameBytes) {
     std::string errors;
     ASSERT_EQ(runGenerator(pack_test::manifestPath(), temp.path() / "pack", errors), 0) << errors;
     for (const std::string& name : pack_test::manifestNames()) {
-        const std::string fresh = pack_test::readBytes(temp.path() / "pack" / name);
+        const std::string fresh = pack_test::readFile(temp.path() / "pack" / name);
         EXPECT_FALSE(fresh.empty()) << name;
-        EXPECT_TRUE(fresh == pack_test::readBytes(pack_test::packFolder() / name))
+        EXPECT_TRUE(fresh == pack_test::readFile(pack_test::packFolder() / name))
             << name << " differs from the build's";
     }
 }

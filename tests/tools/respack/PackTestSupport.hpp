@@ -3,13 +3,15 @@
 // Helpers shared by the tests of the resource pack: where the build put it, what the manifest lists, and
 // the SDL libraries that decode it.
 
+#include "tests/support/ManifestNames.hpp"
+#include "tests/support/TempFolder.hpp"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -45,34 +47,12 @@ inline std::filesystem::path generatorPath() {
 
 // The names of the manifest, in file order, without comments and blank lines.
 inline std::vector<std::string> manifestNames() {
-    std::ifstream in(manifestPath());
-    std::vector<std::string> names;
-    std::string line;
-    while (std::getline(in, line)) {
-        const auto first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos || line[first] == '#') {
-            continue;
-        }
-        const auto last = line.find_last_not_of(" \t\r");
-        names.push_back(line.substr(first, last - first + 1));
-    }
-    return names;
+    return test_support::manifestNames(manifestPath());
 }
 
 inline bool endsWith(const std::string& name, const std::string& suffix) {
     return name.size() >= suffix.size() &&
            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
-inline std::string readBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        return {};
-    }
-    std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
 }
 
 struct SurfaceFree {
@@ -99,27 +79,8 @@ inline int alphaAt(const SDL_Surface& picture, int x, int y) {
     return row[static_cast<std::ptrdiff_t>(x) * 4 + 3];
 }
 
-// A folder under the system's temporary folder, removed with everything in it at the end.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pelk-tovin-pack-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        m_path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    [[nodiscard]] const std::filesystem::path& path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
+using test_support::readFile;
+using test_support::TempFolder;
 
 // SDL2_image, SDL2_ttf and SDL2_mixer (on the dummy audio driver when none is chosen) for one test.
 class SdlLibraries {

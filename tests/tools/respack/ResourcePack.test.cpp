@@ -199,7 +199,7 @@ TEST_F(ResourcePack, HiddenItemsAreFindableAndDistinct) {
             ASSERT_TRUE(loaded);
             EXPECT_GE(std::max(loaded->w, loaded->h), kSmallest);
             EXPECT_LE(std::max(loaded->w, loaded->h), kLargest);
-            pictures.insert(pack_test::readBytes(pack_test::packFolder() / itemName(level, item)));
+            pictures.insert(pack_test::readFile(pack_test::packFolder() / itemName(level, item)));
         }
         EXPECT_EQ(pictures.size(), 10u) << "level " << level;
     }
@@ -466,7 +466,7 @@ TEST_F(ResourcePack, ParticleDefinitionsParse) {
     for (const std::string& name : pack_test::manifestNames()) {
         if (endsWith(name, ".plist")) {
             const engine::ParticleParseResult result =
-                engine::parseParticleDefinition(pack_test::readBytes(pack_test::packFolder() / name));
+                engine::parseParticleDefinition(pack_test::readFile(pack_test::packFolder() / name));
             EXPECT_TRUE(result.definition.has_value()) << name << ": " << result.error;
             ++parsed;
         }

@@ -105,7 +105,6 @@ Image colon() {
 
 // Icon slots of the find panel, in the panel's pixels: the game's slot icon positions less its left edge.
 constexpr float kSlotIconX[] = {48.0f, 224.0f, 405.0f, 587.0f, 765.0f};
-constexpr float kSlotTagX[] = {131.0f, 304.0f, 485.0f, 666.0f, 841.0f};
 constexpr float kSlotDividerX[] = {180.0f, 355.0f, 538.0f, 716.0f};
 
 Image findPanel() {

@@ -27,6 +27,13 @@ constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
 } // namespace
 
+bool gameStarted(benchmark::State& state, const evidence::SdlGame& game) {
+    if (!game.ok()) {
+        state.SkipWithError(game.error().c_str());
+    }
+    return game.ok();
+}
+
 void startLevel(evidence::Player& player, int level) {
     player.director().replaceScene(create_level_scene(level));
     player.advance(kIntoLevel);

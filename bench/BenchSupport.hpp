@@ -1,13 +1,14 @@
 #pragma once
 
-// What several benchmarks share: the level that draws the most, and the draws of one frame recorded so
-// that plain SDL calls can replay them without the engine.
+// What several benchmarks share: a game that may fail to start, the level that draws the most, and the draws
+// of one frame recorded so that plain SDL calls can replay them without the engine.
 
 #include "engine/core/Geometry.hpp"
 #include "engine/services/Renderer.hpp"
 
 #include <SDL.h>
 #include <array>
+#include <benchmark/benchmark.h>
 #include <vector>
 
 namespace engine::sdl {
@@ -27,6 +28,9 @@ inline constexpr double kIntoLevel = 3.0;
 inline constexpr double kFrame = 1.0 / 60.0;
 // Frames measured in one visit of a level before it is started again, well inside its time limit.
 inline constexpr long kFramesOfPlay = 30 * 60;
+
+// True when `game` started; otherwise false, with the benchmark skipped for the reason SDL gave.
+[[nodiscard]] bool gameStarted(benchmark::State& state, const evidence::SdlGame& game);
 
 // Replaces the running scene by a new scene of `level` and plays it for kIntoLevel.
 void startLevel(evidence::Player& player, int level);

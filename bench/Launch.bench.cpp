@@ -1,6 +1,7 @@
 // From nothing to the first drawn frame of the title screen: SDL and its libraries started, the
 // off-screen picture made, the launch entry and launch handler run, the title screen built and drawn.
 
+#include "bench/BenchSupport.hpp"
 #include "tests/evidence/harness/SdlGame.hpp"
 
 #include <benchmark/benchmark.h>
@@ -13,8 +14,7 @@ void launchToTitleFrame(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         auto game = std::make_unique<evidence::SdlGame>(evidence::builtResourceFolder());
-        if (!game->ok()) {
-            state.SkipWithError(game->error().c_str());
+        if (!bench::gameStarted(state, *game)) {
             return;
         }
         game->drawFrame();

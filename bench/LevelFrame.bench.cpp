@@ -15,8 +15,7 @@ namespace {
 void levelUpdate(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     evidence::SdlGame game(evidence::builtResourceFolder(), evidence::allLevelsOpen());
-    if (!game.ok()) {
-        state.SkipWithError(game.error().c_str());
+    if (!bench::gameStarted(state, game)) {
         return;
     }
     game.setDrawing(false);
@@ -51,8 +50,7 @@ struct DrawnLevel {
 // Update plus draw of that level through the engine.
 void levelFrameEngine(benchmark::State& state) {
     DrawnLevel drawn(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    if (!drawn.game.ok()) {
-        state.SkipWithError(drawn.game.error().c_str());
+    if (!bench::gameStarted(state, drawn.game)) {
         return;
     }
     drawn.game.setDrawing(true);
@@ -73,8 +71,7 @@ void levelFrameEngine(benchmark::State& state) {
 // The same frame's pictures and particles drawn by plain SDL calls, with nothing of the engine.
 void levelFrameRawSdl(benchmark::State& state) {
     DrawnLevel drawn(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    if (!drawn.game.ok()) {
-        state.SkipWithError(drawn.game.error().c_str());
+    if (!bench::gameStarted(state, drawn.game)) {
         return;
     }
     SDL_Renderer* renderer = drawn.game.target().renderer();

@@ -7,6 +7,7 @@
 #include "engine/core/Director.hpp"
 #include "game/level/level_scenes.hpp"
 #include "tests/evidence/harness/HeadlessGame.hpp"
+#include "tests/evidence/harness/Player.hpp"
 #include "tests/evidence/harness/SdlGame.hpp"
 
 #include <benchmark/benchmark.h>
@@ -18,8 +19,16 @@ constexpr int kFramesPerIteration = 60;
 // game-over panel instead.
 constexpr long kSecondsPerVisit = bench::kFramesOfPlay / kFramesPerIteration;
 
-void reportSpeed(benchmark::State& state) {
-    // One simulated second per iteration: the rate is simulated seconds per real second.
+// Plays `level` one simulated second per iteration, starting it again every kSecondsPerVisit, and
+// reports simulated seconds per real second.
+void playLevel(benchmark::State& state, evidence::Player& player, int level) {
+    long seconds = 0;
+    for (auto _ : state) {
+        if (seconds++ % kSecondsPerVisit == 0) {
+            player.director().replaceScene(create_level_scene(level));
+        }
+        player.advance(1.0);
+    }
     state.counters["simulated_s_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -33,33 +42,18 @@ int busiestLevel() {
 void headlessDriverPlaySpeed(benchmark::State& state) {
     const int level = busiestLevel();
     evidence::HeadlessGame game(evidence::allLevelsOpen());
-    long seconds = 0;
-    for (auto _ : state) {
-        if (seconds++ % kSecondsPerVisit == 0) {
-            game.director().replaceScene(create_level_scene(level));
-        }
-        game.advance(1.0);
-    }
-    reportSpeed(state);
+    playLevel(state, game, level);
 }
 BENCHMARK(headlessDriverPlaySpeed)->Unit(benchmark::kMillisecond);
 
 void sdlHeadlessPlaySpeed(benchmark::State& state) {
     evidence::SdlGame game(evidence::builtResourceFolder(), evidence::allLevelsOpen());
-    if (!game.ok()) {
-        state.SkipWithError(game.error().c_str());
+    if (!bench::gameStarted(state, game)) {
         return;
     }
     const int level = bench::busiestLevel(game);
     game.setDrawing(true);
-    long seconds = 0;
-    for (auto _ : state) {
-        if (seconds++ % kSecondsPerVisit == 0) {
-            game.director().replaceScene(create_level_scene(level));
-        }
-        game.advance(1.0);
-    }
-    reportSpeed(state);
+    playLevel(state, game, level);
 }
 BENCHMARK(sdlHeadlessPlaySpeed)->Unit(benchmark::kMillisecond);
 

@@ -23,8 +23,7 @@ void buildOnce(evidence::SdlGame& game, int level) {
 void levelBuild(benchmark::State& state, bool cold) {
     const int level = static_cast<int>(state.range(0));
     evidence::SdlGame game(evidence::builtResourceFolder(), evidence::allLevelsOpen());
-    if (!game.ok()) {
-        state.SkipWithError(game.error().c_str());
+    if (!bench::gameStarted(state, game)) {
         return;
     }
     game.setDrawing(false);

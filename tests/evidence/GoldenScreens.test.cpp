@@ -88,8 +88,8 @@ TEST_P(GoldenScreens, LookAsTheReferenceDoes) {
     game.setDrawing(false);
     ASSERT_NO_FATAL_FAILURE(screen.reach(game));
     game.drawFrame();
-    EXPECT_TRUE(game.watch().diagnostics.empty())
-        << "the pack is incomplete: " << game.watch().diagnostics.front();
+    EXPECT_TRUE(game.log().diagnostics().empty())
+        << "the pack is incomplete: " << game.log().diagnostics().front();
 
     const std::filesystem::path reference = evidence::goldenFolder() / (screen.name + ".png");
     SDL_Surface* frame = game.target().surface();

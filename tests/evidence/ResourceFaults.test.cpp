@@ -14,10 +14,10 @@
 #include "tests/evidence/harness/GameProbe.hpp"
 #include "tests/evidence/harness/SdlGame.hpp"
 #include "tests/shell/DesktopTestSupport.hpp"
+#include "tests/support/ManifestNames.hpp"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -40,21 +40,6 @@ constexpr std::size_t kGarbageBytes = 512;
 #ifndef EVIDENCE_MANIFEST
 #error "EVIDENCE_MANIFEST names resources/manifest.txt"
 #endif
-
-std::vector<std::string> manifestNames() {
-    std::ifstream in(EVIDENCE_MANIFEST);
-    std::vector<std::string> names;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (!line.empty() && line.front() != '#') {
-            names.push_back(line);
-        }
-    }
-    return names;
-}
 
 // Bytes no decoder takes: a line of text, then noise from a fixed seed.
 std::string garbage(const std::string& name) {
@@ -157,7 +142,7 @@ void playWithFault(const std::filesystem::path& folder, const std::string& name,
     // The last screen drawn, so that the placeholders are drawn too.
     game.drawFrame();
 
-    const std::vector<std::string>& diagnostics = game.watch().diagnostics;
+    const std::vector<std::string>& diagnostics = game.log().diagnostics();
     // Not a check: the line itself, for a person reading the test's output.
     std::cout << name << " " << fault << ": "
               << (diagnostics.empty() ? std::string("(no line)") : diagnostics.front()) << "\n";
@@ -176,16 +161,16 @@ TEST(ResourceFaults, TheTourAsksForEveryFileOfThePack) {
     ASSERT_TRUE(game.ok()) << game.error();
     game.setDrawing(false);
     ASSERT_NO_FATAL_FAILURE(tourEveryScreen(game));
-    EXPECT_TRUE(game.watch().diagnostics.empty()) << game.watch().diagnostics.front();
-    for (const std::string& name : manifestNames()) {
-        EXPECT_TRUE(game.watch().namesAsked.contains(name)) << name << " is never asked for";
+    EXPECT_TRUE(game.log().diagnostics().empty()) << game.log().diagnostics().front();
+    for (const std::string& name : test_support::manifestNames(EVIDENCE_MANIFEST)) {
+        EXPECT_TRUE(game.namesAsked().contains(name)) << name << " is never asked for";
     }
 }
 
 class ResourceFaultShard : public ::testing::TestWithParam<int> {};
 
 TEST_P(ResourceFaultShard, EachFileMissingThenGarbageGivesAPlaceholderAndOneLine) {
-    const std::vector<std::string> names = manifestNames();
+    const std::vector<std::string> names = test_support::manifestNames(EVIDENCE_MANIFEST);
     ASSERT_FALSE(names.empty());
     FaultyPack pack;
     for (std::size_t i = static_cast<std::size_t>(GetParam()); i < names.size(); i += kShards) {

@@ -7,15 +7,15 @@
 #include "engine/backends/desktop/FileKeyValueStore.hpp"
 #include "tests/evidence/EvidenceSeed.hpp"
 #include "tests/shell/DesktopTestSupport.hpp"
+#include "tests/support/StoreCrashRun.hpp"
 
-#include <csignal>
 #include <cstdint>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <optional>
 #include <random>
-#include <sys/wait.h>
+#include <string>
 #include <unistd.h>
 
 using desktop_test::RecordingLog;
@@ -58,16 +58,6 @@ std::optional<int> saveNumberOf(const StoreValues& values) {
     return n;
 }
 
-void store(FileKeyValueStore& target, const StoreValues& values) {
-    for (const auto& [key, value] : values) {
-        if (value.type == StoreType::Bool) {
-            target.setBool(key, value.value != 0);
-        } else {
-            target.setInt(key, value.value);
-        }
-    }
-}
-
 // Loads what the file holds, saves the next number, reports it on the pipe once flush() returns, repeats.
 [[noreturn]] void saveForever(const std::filesystem::path& path, int reportFd) {
     RecordingLog log;
@@ -75,7 +65,7 @@ void store(FileKeyValueStore& target, const StoreValues& values) {
     int n = target.getInt(kSaveNumberKey);
     for (int i = 0; i < kChildSaveLimit; ++i) {
         ++n;
-        store(target, saveNumber(n));
+        test_support::setAll(target, saveNumber(n));
         target.flush();
         if (::write(reportFd, &n, sizeof n) != static_cast<ssize_t>(sizeof n)) {
             ::_exit(1);
@@ -110,15 +100,8 @@ TEST(StoreCrashAtScale, NoKillLosesASaveThatReturned) {
 
     TempFolder folder;
     const std::filesystem::path path = folder.path() / "progress.store";
-    {
-        RecordingLog log;
-        FileKeyValueStore first(path, log);
-        // Two saves, so that a backup exists from the start.
-        store(first, saveNumber(0));
-        first.flush();
-        store(first, saveNumber(1));
-        first.flush();
-    }
+    // Two saves, so that a backup exists from the start.
+    test_support::saveInTurn(path, {saveNumber(0), saveNumber(1)});
     int confirmed = 1;
     Tally tally;
     for (std::uint64_t round = 0; round < rounds; ++round) {
@@ -127,17 +110,12 @@ TEST(StoreCrashAtScale, NoKillLosesASaveThatReturned) {
                      " us, seed " + std::to_string(seed));
         int fds[2] = {-1, -1};
         ASSERT_EQ(::pipe(fds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+        ASSERT_NO_FATAL_FAILURE(test_support::killPartWay(delayMicroseconds, [&] {
             ::close(fds[0]);
             saveForever(path, fds[1]);
-        }
+        }));
+        // The write end is the child's: with this copy closed, reading stops where the dead child stopped.
         ::close(fds[1]);
-        ::usleep(static_cast<useconds_t>(delayMicroseconds));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
         const int reported = lastReported(fds[0], confirmed);
         ::close(fds[0]);
         tally.killsBeforeFirstSave += reported == confirmed ? 1 : 0;

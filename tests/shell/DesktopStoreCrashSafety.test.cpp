@@ -1,11 +1,12 @@
 #include "engine/backends/desktop/FileKeyValueStore.hpp"
 #include "tests/shell/DesktopTestSupport.hpp"
+#include "tests/support/StoreCrashRun.hpp"
 
-#include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <random>
-#include <sys/wait.h>
+#include <string>
 #include <unistd.h>
 
 using desktop_test::RecordingLog;
@@ -13,6 +14,7 @@ using desktop_test::TempFolder;
 using engine::desktop::FileKeyValueStore;
 using engine::desktop::StoreType;
 using engine::desktop::StoreValues;
+using test_support::setAll;
 
 namespace {
 
@@ -22,16 +24,6 @@ constexpr int kMaxKillDelayMicroseconds = 4000;
 // The child stops by itself if the parent is gone and never kills it.
 constexpr int kChildFlushLimit = 200000;
 constexpr unsigned kDefaultSeed = 1234567u;
-
-void setAll(FileKeyValueStore& store, const StoreValues& values) {
-    for (const auto& [key, value] : values) {
-        if (value.type == StoreType::Bool) {
-            store.setBool(key, value.value != 0);
-        } else {
-            store.setInt(key, value.value);
-        }
-    }
-}
 
 // Contents A and B differ in every value and in size, so a mix or a cut of the two would show. They set
 // the same keys, which include every key of the initial content, so writing one wholly replaces the other.
@@ -71,26 +63,13 @@ TEST(StoreCrashSafety, AKillDuringFlushLeavesTheOldOrTheNewContent) {
 
     TempFolder folder;
     const std::filesystem::path path = folder.path() / "store.txt";
-    {
-        RecordingLog log;
-        FileKeyValueStore store(path, log);
-        setAll(store, kInitial);
-        store.flush();
-    }
+    test_support::saveInTurn(path, {kInitial});
     int seenA = 0;
     int seenB = 0;
     int kills = 0;
     for (int round = 0; round < kRounds; ++round) {
         const int delayMicroseconds = delay(random);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            flushForever(path);
-        }
-        ::usleep(static_cast<useconds_t>(delayMicroseconds));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_NO_FATAL_FAILURE(test_support::killPartWay(delayMicroseconds, [&] { flushForever(path); }));
         ++kills;
 
         RecordingLog log;

@@ -37,38 +37,38 @@ std::filesystem::path builtResourceFolder() {
 // Passes every call on to the SDL provider and notes the names asked for.
 class SdlGame::WatchedResources final : public engine::ResourceProvider {
 public:
-    WatchedResources(engine::sdl::SdlResourceProvider& inner, ResourceWatch& watch)
+    WatchedResources(engine::sdl::SdlResourceProvider& inner, std::set<std::string>& namesAsked)
         : m_inner(inner)
-        , m_watch(watch) {}
+        , m_namesAsked(namesAsked) {}
     std::optional<engine::ImageData> loadImage(const std::string& name) override {
-        m_watch.namesAsked.insert(name);
+        m_namesAsked.insert(name);
         return m_inner.loadImage(name);
     }
     std::optional<engine::ImageData> renderText(const std::string& fontFile, float fontSize,
                                                 const std::string& text) override {
-        m_watch.namesAsked.insert(fontFile);
+        m_namesAsked.insert(fontFile);
         return m_inner.renderText(fontFile, fontSize, text);
     }
     void release(engine::TextureHandle handle) override { m_inner.release(handle); }
     std::optional<std::string> readText(const std::string& name) override {
-        m_watch.namesAsked.insert(name);
+        m_namesAsked.insert(name);
         return m_inner.readText(name);
     }
     engine::ImageData placeholder() override { return m_inner.placeholder(); }
 
 private:
     engine::sdl::SdlResourceProvider& m_inner;
-    ResourceWatch& m_watch;
+    std::set<std::string>& m_namesAsked;
 };
 
 // Passes every call on to the SDL audio engine and notes the sounds played.
 class SdlGame::WatchedAudio final : public engine::AudioEngine {
 public:
-    WatchedAudio(engine::AudioEngine& inner, ResourceWatch& watch)
+    WatchedAudio(engine::AudioEngine& inner, std::set<std::string>& namesAsked)
         : m_inner(inner)
-        , m_watch(watch) {}
+        , m_namesAsked(namesAsked) {}
     void playEffect(const std::string& file) override {
-        m_watch.namesAsked.insert(file);
+        m_namesAsked.insert(file);
         m_inner.playEffect(file);
     }
     void stopAllEffects() override { m_inner.stopAllEffects(); }
@@ -78,7 +78,7 @@ public:
 
 private:
     engine::AudioEngine& m_inner;
-    ResourceWatch& m_watch;
+    std::set<std::string>& m_namesAsked;
 };
 
 SdlGame::SdlGame(const std::filesystem::path& resourceFolder, const SavedProgress& saved,
@@ -97,11 +97,11 @@ SdlGame::SdlGame(const std::filesystem::path& resourceFolder, const SavedProgres
         return;
     }
     m_provider = std::make_unique<engine::sdl::SdlResourceProvider>(m_target->renderer(), resourceFolder);
-    m_resources = std::make_unique<WatchedResources>(*m_provider, m_watch);
+    m_resources = std::make_unique<WatchedResources>(*m_provider, m_namesAsked);
     m_renderer =
         std::make_unique<engine::sdl::SdlRenderer>(m_target->renderer(), m_provider->textures(), visible);
-    m_sdlAudio = engine::sdl::makeAudioEngine(false, resourceFolder, m_watch);
-    m_audio = std::make_unique<WatchedAudio>(*m_sdlAudio, m_watch);
+    m_sdlAudio = engine::sdl::makeAudioEngine(false, resourceFolder, m_log);
+    m_audio = std::make_unique<WatchedAudio>(*m_sdlAudio, m_namesAsked);
 
     reset_game_state_for_new_process();
     for (const auto& [key, value] : saved) {
@@ -119,7 +119,7 @@ SdlGame::SdlGame(const std::filesystem::path& resourceFolder, const SavedProgres
     services.audio = m_audio.get();
     services.store = &m_store;
     services.ads = &m_ads;
-    services.log = &m_watch;
+    services.log = &m_log;
     services.renderer = m_renderer.get();
     m_engine = std::make_unique<engine::Engine>(visible, services);
 

@@ -18,7 +18,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <vector>
 
 namespace engine {
 class Application;
@@ -30,21 +29,6 @@ namespace evidence {
 
 // The resource pack the build made (build/<preset>/resources).
 [[nodiscard]] std::filesystem::path builtResourceFolder();
-
-// Keeps the log's lines for the test and remembers every resource name the game asks for.
-class ResourceWatch final : public engine::LogSink {
-public:
-    void gameLine(std::string_view line) override { gameLines.emplace_back(line); }
-    void androidLine(engine::LogPriority, std::string_view tag, std::string_view line) override {
-        gameLines.push_back(std::string(tag) + ": " + std::string(line));
-    }
-    void diagnostic(std::string_view line) override { diagnostics.emplace_back(line); }
-
-    std::vector<std::string> gameLines;
-    std::vector<std::string> diagnostics;
-    // Images, fonts, particle files and sounds, by the game's names.
-    std::set<std::string> namesAsked;
-};
 
 class SdlGame final : public Player {
 public:
@@ -69,7 +53,10 @@ public:
     [[nodiscard]] engine::Engine& engine() { return *m_engine; }
     [[nodiscard]] engine::Application& application() { return *m_application; }
     [[nodiscard]] engine::sdl::SdlSurfaceTarget& target() { return *m_target; }
-    [[nodiscard]] ResourceWatch& watch() { return m_watch; }
+    // The game's log lines and diagnostics.
+    [[nodiscard]] engine::headless::CapturingLog& log() { return m_log; }
+    // Images, fonts, particle files and sounds the game asked for, by the game's names.
+    [[nodiscard]] const std::set<std::string>& namesAsked() const { return m_namesAsked; }
     [[nodiscard]] engine::headless::MemoryKeyValueStore& store() { return m_store; }
     [[nodiscard]] engine::sdl::SdlRenderer& renderer() { return *m_renderer; }
     [[nodiscard]] engine::sdl::SdlResourceProvider& provider() { return *m_provider; }
@@ -78,7 +65,8 @@ private:
     class WatchedResources;
     class WatchedAudio;
 
-    ResourceWatch m_watch;
+    engine::headless::CapturingLog m_log;
+    std::set<std::string> m_namesAsked;
     std::string m_error;
     std::unique_ptr<engine::sdl::SdlLibraries> m_libraries;
     std::unique_ptr<engine::sdl::SdlSurfaceTarget> m_target;

@@ -1,6 +1,9 @@
 #include "shell/CommandLine.hpp"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <utility>
 
 #ifndef PROJECT_VERSION_STRING
 #define PROJECT_VERSION_STRING "unknown"
@@ -11,6 +14,10 @@ namespace shell {
 namespace {
 
 constexpr std::string_view kProgram = "pelk-tovin";
+
+ShellExit usageError(const std::string& problem) {
+    return ShellExit{kExitUsage, {}, std::string(kProgram) + ": " + problem + "\n\n" + usageText()};
+}
 
 std::optional<int> parseSide(std::string_view text) {
     int value = 0;
@@ -27,8 +34,110 @@ std::optional<int> parseSide(std::string_view text) {
     return value;
 }
 
-ShellExit usageError(const std::string& problem) {
-    return ShellExit{kExitUsage, {}, std::string(kProgram) + ": " + problem + "\n\n" + usageText()};
+// What each option does with its value; an exit stops the parse (help, version, a bad value).
+using Apply = std::optional<ShellExit> (*)(std::string_view value, ShellOptions& options);
+
+std::optional<ShellExit> showUsage(std::string_view, ShellOptions&) {
+    return ShellExit{0, usageText(), {}};
+}
+
+std::optional<ShellExit> showVersion(std::string_view, ShellOptions&) {
+    return ShellExit{0, versionText(), {}};
+}
+
+std::optional<ShellExit> setWindowSize(std::string_view value, ShellOptions& options) {
+    const auto x = value.find_first_of("xX");
+    const auto width = x == std::string_view::npos ? std::nullopt : parseSide(value.substr(0, x));
+    const auto height = x == std::string_view::npos ? std::nullopt : parseSide(value.substr(x + 1));
+    if (!width || !height) {
+        return usageError("bad window size '" + std::string(value) +
+                          "' (want WxH, for example 1024x768, each side 64 to 8192)");
+    }
+    options.windowWidth = *width;
+    options.windowHeight = *height;
+    return std::nullopt;
+}
+
+template <bool ShellOptions::*Switch>
+std::optional<ShellExit> turnOn(std::string_view, ShellOptions& options) {
+    options.*Switch = true;
+    return std::nullopt;
+}
+
+std::optional<ShellExit> setStore(std::string_view value, ShellOptions& options) {
+    options.storePath = std::filesystem::path(std::string(value));
+    return std::nullopt;
+}
+
+std::optional<ShellExit> setScript(std::string_view value, ShellOptions& options) {
+    options.scriptPath = std::string(value);
+    options.headless = true;
+    return std::nullopt;
+}
+
+enum class Value { None, Any, NonEmpty };
+
+struct OptionForm {
+    std::string_view name;
+    Value value;
+    // How the usage writes the value ("WxH"); empty for a switch.
+    std::string_view valueName;
+    // The usage's description; a line after the first is indented under it.
+    std::string_view help;
+    Apply apply;
+};
+
+// The options in the order the usage lists them.
+constexpr std::array<OptionForm, 8> kOptions{{
+    {"--help", Value::None, "", "show this help and exit", showUsage},
+    {"--version", Value::None, "", "show the version and exit", showVersion},
+    {"--window-size", Value::Any, "WxH",
+     "window size at launch, the size the game lays out in\n"
+     "(default 1024x768; each side 64 to 8192)",
+     setWindowSize},
+    {"--fullscreen", Value::None, "",
+     "fill the desktop (the picture keeps its shape, with bars;\n"
+     "no effect with --headless)",
+     turnOn<&ShellOptions::fullscreen>},
+    {"--mute", Value::None, "", "play without sound", turnOn<&ShellOptions::mute>},
+    {"--store", Value::NonEmpty, "PATH", "keep progress in PATH instead of the default place", setStore},
+    {"--headless", Value::None, "",
+     "no window: draw off screen, step time at 1/60 s per frame\n"
+     "(without a script: launch, then exit at once)",
+     turnOn<&ShellOptions::headless>},
+    {"--script", Value::NonEmpty, "FILE",
+     "replay FILE without a window and exit at its end\n"
+     "(implies --headless; '-' reads the script from standard input)",
+     setScript},
+}};
+
+const OptionForm* findOption(std::string_view name) {
+    const auto* found = std::ranges::find(kOptions, name, &OptionForm::name);
+    return found == kOptions.end() ? nullptr : found;
+}
+
+// Each option's lines of the usage, the descriptions lined up in one column.
+std::string optionLines() {
+    constexpr std::size_t kIndent = 2;
+    constexpr std::size_t kHelpColumn = 25;
+    std::string out;
+    for (const OptionForm& form : kOptions) {
+        std::string label = std::string(kIndent, ' ') + std::string(form.name);
+        if (!form.valueName.empty()) {
+            label += " " + std::string(form.valueName);
+        }
+        out += label;
+        // A label too long for the column puts its description on the next line.
+        out += label.size() < kHelpColumn ? std::string(kHelpColumn - label.size(), ' ')
+                                          : "\n" + std::string(kHelpColumn, ' ');
+        std::string_view help = form.help;
+        for (auto end = help.find('\n'); end != std::string_view::npos; end = help.find('\n')) {
+            out += std::string(help.substr(0, end)) + "\n" + std::string(kHelpColumn, ' ');
+            help.remove_prefix(end + 1);
+        }
+        out += std::string(help) + "\n";
+    }
+    return out;
 }
 
 } // namespace
@@ -36,19 +145,8 @@ ShellExit usageError(const std::string& problem) {
 std::string usageText() {
     return "Usage: pelk-tovin [OPTION]...\n"
            "Plays Pelk Tovin, a hidden-object game, in a window (mouse clicks are touches).\n"
-           "\n"
-           "  --help                 show this help and exit\n"
-           "  --version              show the version and exit\n"
-           "  --window-size WxH      window size at launch, the size the game lays out in\n"
-           "                         (default 1024x768; each side 64 to 8192)\n"
-           "  --fullscreen           fill the desktop (the picture keeps its shape, with bars;\n"
-           "                         no effect with --headless)\n"
-           "  --mute                 play without sound\n"
-           "  --store PATH           keep progress in PATH instead of the default place\n"
-           "  --headless             no window: draw off screen, step time at 1/60 s per frame\n"
-           "                         (without a script: launch, then exit at once)\n"
-           "  --script FILE          replay FILE without a window and exit at its end\n"
-           "                         (implies --headless; '-' reads the script from standard input)\n"
+           "\n" +
+           optionLines() +
            "\n"
            "Script lines: wait SECONDS | tap X Y | down X Y | move X Y | up X Y | background |\n"
            "foreground | screenshot FILE.png | dump FILE.json | quit; '#' starts a comment.\n"
@@ -64,68 +162,37 @@ std::string versionText() {
 CommandLineResult parseCommandLine(std::span<const std::string_view> args) {
     ShellOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string_view flag = args[i];
+        std::string_view name = args[i];
         std::optional<std::string_view> attached;
-        if (const auto equals = flag.find('='); flag.starts_with("--") && equals != std::string_view::npos) {
-            attached = flag.substr(equals + 1);
-            flag = flag.substr(0, equals);
+        if (const auto equals = name.find('='); name.starts_with("--") && equals != std::string_view::npos) {
+            attached = name.substr(equals + 1);
+            name = name.substr(0, equals);
         }
-        const auto takeValue = [&]() -> std::optional<std::string_view> {
-            if (attached) {
-                return attached;
-            }
+        const OptionForm* form = findOption(name);
+        // An unknown "--name=value" is reported as taking no value, as a known switch would be.
+        if (attached && (form == nullptr || form->value == Value::None)) {
+            return usageError("option '" + std::string(name) + "' takes no value");
+        }
+        if (form == nullptr) {
+            return usageError((name.starts_with("-") ? "unknown option '" : "unexpected argument '") +
+                              std::string(args[i]) + "'");
+        }
+        std::string_view value;
+        if (attached) {
+            value = *attached;
+        } else if (form->value != Value::None) {
             // "--store --mute" is a forgotten value, not a file named "--mute" (write --store=--mute for
             // that).
-            if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
-                return args[++i];
+            if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
+                return usageError("option '" + std::string(name) + "' needs a value");
             }
-            return std::nullopt;
-        };
-        const bool takesValue = flag == "--window-size" || flag == "--store" || flag == "--script";
-        if (attached && !takesValue) {
-            return usageError("option '" + std::string(flag) + "' takes no value");
+            value = args[++i];
         }
-        if (flag == "--help") {
-            return ShellExit{0, usageText(), {}};
+        if (form->value == Value::NonEmpty && value.empty()) {
+            return usageError("option '" + std::string(name) + "' needs a non-empty value");
         }
-        if (flag == "--version") {
-            return ShellExit{0, versionText(), {}};
-        }
-        if (flag == "--fullscreen") {
-            options.fullscreen = true;
-        } else if (flag == "--mute") {
-            options.mute = true;
-        } else if (flag == "--headless") {
-            options.headless = true;
-        } else if (takesValue) {
-            const auto value = takeValue();
-            if (!value) {
-                return usageError("option '" + std::string(flag) + "' needs a value");
-            }
-            if (flag == "--window-size") {
-                const auto x = value->find_first_of("xX");
-                const auto width =
-                    x == std::string_view::npos ? std::nullopt : parseSide(value->substr(0, x));
-                const auto height =
-                    x == std::string_view::npos ? std::nullopt : parseSide(value->substr(x + 1));
-                if (!width || !height) {
-                    return usageError("bad window size '" + std::string(*value) +
-                                      "' (want WxH, for example 1024x768, each side 64 to 8192)");
-                }
-                options.windowWidth = *width;
-                options.windowHeight = *height;
-            } else if (value->empty()) {
-                return usageError("option '" + std::string(flag) + "' needs a non-empty value");
-            } else if (flag == "--store") {
-                options.storePath = std::filesystem::path(std::string(*value));
-            } else {
-                options.scriptPath = std::string(*value);
-                options.headless = true;
-            }
-        } else if (!flag.starts_with("-")) {
-            return usageError("unexpected argument '" + std::string(args[i]) + "'");
-        } else {
-            return usageError("unknown option '" + std::string(args[i]) + "'");
+        if (auto exit = form->apply(value, options)) {
+            return *std::move(exit);
         }
     }
     return options;

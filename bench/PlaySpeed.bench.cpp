@@ -1,12 +1,12 @@
 // How fast the game plays without a display: simulated seconds per real second with a level running, on
-// the engine's headless driver (nothing drawn, pictures and particle files made up: the speed of the
+// the engine's in-memory driver (nothing drawn, pictures and particle files made up: the speed of the
 // unit tests and the monkey) and on the SDL back end as the --headless runner uses it (every frame drawn by
 // the software renderer from the real pack).
 
 #include "bench/BenchSupport.hpp"
 #include "engine/core/Director.hpp"
 #include "game/level/level_scenes.hpp"
-#include "tests/evidence/harness/HeadlessGame.hpp"
+#include "tests/evidence/harness/MemoryGame.hpp"
 #include "tests/evidence/harness/Player.hpp"
 #include "tests/evidence/harness/SdlGame.hpp"
 
@@ -41,7 +41,7 @@ int busiestLevel() {
 
 void headlessDriverPlaySpeed(benchmark::State& state) {
     const int level = busiestLevel();
-    evidence::HeadlessGame game(evidence::allLevelsOpen());
+    evidence::MemoryGame game(evidence::allLevelsOpen());
     playLevel(state, game, level);
 }
 BENCHMARK(headlessDriverPlaySpeed)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,7 @@
 // the ranges the file format promises, and an emitter made from it must run and draw for a while without
 // undefined behaviour; a definition it refuses must name the line at fault.
 
-#include "engine/backends/headless/HeadlessDriver.hpp"
+#include "engine/backends/memory/MemoryDriver.hpp"
 #include "engine/core/ParticleDefinition.hpp"
 #include "engine/core/ParticleSystem.hpp"
 #include "engine/core/Scene.hpp"
@@ -61,7 +61,7 @@ void checkRanges(const engine::ParticleDefinition& d) {
 }
 
 void runEmitter(std::string_view text) {
-    engine::headless::HeadlessDriver driver;
+    engine::memory::MemoryDriver driver;
     driver.resources.setText(kDefinitionName, std::string(text));
     driver.engine().setRenderer(&driver.renderer);
     engine::Scene* scene = engine::Scene::create();

@@ -1,4 +1,4 @@
-// The monkey: a seeded random stream of player input over every screen of the game, on the headless
+// The monkey: a seeded random stream of player input over every screen of the game, on the in-memory
 // driver, with the game's invariants checked after every event and every frame. The same seed gives the
 // same stream (nothing reads the wall clock), so a printed seed replays a failure exactly.
 //
@@ -13,7 +13,7 @@
 #include "game/state/game_state.hpp"
 #include "tests/evidence/EvidenceSeed.hpp"
 #include "tests/evidence/harness/GameProbe.hpp"
-#include "tests/evidence/harness/HeadlessGame.hpp"
+#include "tests/evidence/harness/MemoryGame.hpp"
 
 #include <array>
 #include <deque>
@@ -29,7 +29,7 @@
 
 namespace {
 
-using evidence::HeadlessGame;
+using evidence::MemoryGame;
 using evidence::SavedProgress;
 
 constexpr std::uint64_t kDefaultEventsPerPart = 25000;
@@ -106,7 +106,7 @@ class Monkey {
 public:
     Monkey(std::uint64_t seed, bool allOpen)
         : m_random(seed)
-        , m_game(std::make_unique<HeadlessGame>(allOpen ? evidence::allLevelsOpen() : SavedProgress{})) {}
+        , m_game(std::make_unique<MemoryGame>(allOpen ? evidence::allLevelsOpen() : SavedProgress{})) {}
 
     // Runs `events` events; the first broken invariant stops the run and is returned.
     std::optional<std::string> run(std::uint64_t events) {
@@ -161,7 +161,7 @@ public:
     }
 
 private:
-    engine::headless::HeadlessDriver& driver() { return m_game->driver(); }
+    engine::memory::MemoryDriver& driver() { return m_game->driver(); }
     engine::Director& director() { return m_game->director(); }
 
     int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
@@ -301,7 +301,7 @@ private:
         remember("relaunch");
         const SavedProgress saved = driver().store.flushed();
         m_game.reset();
-        m_game = std::make_unique<HeadlessGame>(saved);
+        m_game = std::make_unique<MemoryGame>(saved);
         const auto value = [&](const char* key) {
             const auto found = saved.find(key);
             return found != saved.end() ? found->second : 0;
@@ -393,7 +393,7 @@ private:
     // Every saved key the game wrote has reached a flush, and the saved unlock state and hint count are
     // the ones the game plays with (hints granted in the no-hint popup are saved when it closes).
     std::optional<std::string> checkStore() {
-        const engine::headless::MemoryKeyValueStore& store = driver().store;
+        const engine::memory::MemoryStore& store = driver().store;
         const SavedProgress& flushed = store.flushed();
         const auto flushedValue = [&](const char* key) {
             const auto found = flushed.find(key);
@@ -419,7 +419,7 @@ private:
     }
 
     std::mt19937_64 m_random;
-    std::unique_ptr<HeadlessGame> m_game;
+    std::unique_ptr<MemoryGame> m_game;
     std::uint64_t m_event = 0;
     std::uint64_t m_frames = 0;
     std::deque<std::string> m_history;

@@ -10,10 +10,10 @@
 #include "engine/core/ResourceCache.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Sprite.hpp"
+#include "tests/engine/backends/desktop/DesktopTestSupport.hpp"
 #include "tests/evidence/ScreenTour.hpp"
 #include "tests/evidence/harness/GameProbe.hpp"
 #include "tests/evidence/harness/SdlGame.hpp"
-#include "tests/shell/DesktopTestSupport.hpp"
 #include "tests/support/ManifestNames.hpp"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "engine/core/Scene.hpp"
 #include "tests/evidence/ScreenTour.hpp"
 #include "tests/evidence/harness/GameProbe.hpp"
-#include "tests/evidence/harness/HeadlessGame.hpp"
+#include "tests/evidence/harness/MemoryGame.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -21,7 +21,7 @@
 
 namespace {
 
-using evidence::HeadlessGame;
+using evidence::MemoryGame;
 
 constexpr int kSceneChanges = 1000;
 constexpr int kLevels = 10;
@@ -47,7 +47,7 @@ long residentKilobytes() {
 
 class SceneChangeRun {
 public:
-    explicit SceneChangeRun(HeadlessGame& game)
+    explicit SceneChangeRun(MemoryGame& game)
         : m_game(game) {}
 
     // Runs one step of the tour that ends on a new scene, then checks what is alive.
@@ -71,13 +71,13 @@ public:
     [[nodiscard]] const std::vector<long>& rss() const { return m_rss; }
 
 private:
-    HeadlessGame& m_game;
+    MemoryGame& m_game;
     int m_changes = 0;
     std::vector<long> m_rss;
 };
 
 TEST(SceneChanges, AThousandChangesLeaveNothingOfTheScenesBehind) {
-    HeadlessGame game(evidence::allLevelsOpen(kHints));
+    MemoryGame game(evidence::allLevelsOpen(kHints));
     SceneChangeRun run(game);
     evidence::Player& player = game;
     while (run.changes() < kSceneChanges) {

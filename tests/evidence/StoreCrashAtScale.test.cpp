@@ -1,12 +1,12 @@
 // A child process saves progress again and again and is killed with SIGKILL at a random moment, a thousand
 // times over. The child reports every save that returned; after each kill the file must load as the last
 // reported save or the one in flight, so no kill ever loses a save that was made, and the backup must be
-// a whole earlier save. (tests/shell/DesktopStoreCrashSafety.test.cpp has the shorter run and the table of
-// damaged files.)
+// a whole earlier save. (tests/engine/backends/desktop/StoreCrashSafety.test.cpp has the shorter run and the
+// table of damaged files.)
 
 #include "engine/backends/desktop/FileKeyValueStore.hpp"
+#include "tests/engine/backends/desktop/DesktopTestSupport.hpp"
 #include "tests/evidence/EvidenceSeed.hpp"
-#include "tests/shell/DesktopTestSupport.hpp"
 #include "tests/support/StoreCrashRun.hpp"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The names the game asks for against the resource pack's manifest, both ways: a name missing from the
 // pack shows a placeholder in the game, and a name the game never asks for is a file shipped for nothing.
 
-#include "engine/backends/headless/HeadlessDriver.hpp"
+#include "engine/backends/memory/MemoryDriver.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Sprite.hpp"
@@ -24,7 +24,7 @@
 
 namespace {
 
-using engine::headless::HeadlessDriver;
+using engine::memory::MemoryDriver;
 
 // Long enough for a page change to settle and its lock to lift, and for a level's 0.8 s transition.
 constexpr double Settle_Time = 1.6;
@@ -48,7 +48,7 @@ std::string manifest_path() {
 }
 
 template <typename Screen>
-Screen* running(HeadlessDriver& driver) {
+Screen* running(MemoryDriver& driver) {
     engine::Scene* scene = driver.scene();
     if (scene == nullptr || scene->children().empty()) {
         return nullptr;
@@ -66,7 +66,7 @@ std::string listed(const std::set<std::string>& names) {
 
 // Plays through every screen the way a player reaches it and shows every panel of every level, with the
 // sound on and off.
-void play_through_every_screen(HeadlessDriver& driver) {
+void play_through_every_screen(MemoryDriver& driver) {
     launch_entry(nullptr, nullptr);
     std::unique_ptr<engine::Application> app(engine::Application::instance());
     app->configureSurfaceAttributes();
@@ -116,7 +116,7 @@ void play_through_every_screen(HeadlessDriver& driver) {
 }
 
 // Every image, text file and font asked for and every sound played.
-std::set<std::string> names_asked_for(const HeadlessDriver& driver) {
+std::set<std::string> names_asked_for(const MemoryDriver& driver) {
     std::set<std::string> names(driver.resources.loaded().begin(), driver.resources.loaded().end());
     constexpr std::string_view Played = "play ";
     for (const std::string& call : driver.audio.calls()) {
@@ -133,7 +133,7 @@ TEST(ResourceNames, TheGameAsksForExactlyTheNamesOfTheResourcePack) {
     const std::set<std::string> manifest = manifest_names(path);
 
     reset_game_state_for_new_process();
-    HeadlessDriver driver;
+    MemoryDriver driver;
     play_through_every_screen(driver);
     if (HasFatalFailure()) {
         return;

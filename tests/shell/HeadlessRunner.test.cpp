@@ -1,6 +1,6 @@
 #include "shell/HeadlessRunner.hpp"
 
-#include "engine/backends/headless/HeadlessServices.hpp"
+#include "engine/backends/memory/MemoryServices.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Layer.hpp"
 #include "engine/core/Log.hpp"
@@ -8,9 +8,9 @@
 #include "engine/core/Sprite.hpp"
 #include "engine/core/Touch.hpp"
 #include "engine/core/TouchListener.hpp"
-#include "sdl/SdlTestSupport.hpp"
 #include "shell/DesktopRunner.hpp"
 #include "shell/Shell.hpp"
+#include "tests/support/TempFolder.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -102,9 +102,9 @@ protected:
         return runHeadless(options, script.commands, ShellContext{&probeEntry, folder / "resources", &log});
     }
 
-    sdltest::TempFolder folder;
+    test_support::TempFolder folder;
     ShellOptions options;
-    engine::headless::CapturingLog log;
+    engine::memory::CapturingLog log;
 };
 
 TEST_F(HeadlessRunnerTest, AScriptPlaysInOrderAtSixtyFramesASecondAndStopsAtQuit) {

@@ -1,6 +1,6 @@
 #include "engine/core/Director.hpp"
 
-#include "engine/backends/headless/HeadlessDriver.hpp"
+#include "engine/backends/memory/MemoryDriver.hpp"
 #include "engine/core/CompositeActions.hpp"
 #include "engine/core/IntervalActions.hpp"
 #include "engine/core/Scene.hpp"
@@ -49,7 +49,7 @@ protected:
     }
     engine::Director& director() { return driver.engine().director(); }
 
-    engine::headless::HeadlessDriver driver;
+    engine::memory::MemoryDriver driver;
     std::vector<std::string> drawLog;
 };
 
@@ -191,7 +191,7 @@ TEST_F(DirectorTest, StoppedAnimationNeitherTicksNorDraws) {
     frame();
     EXPECT_EQ(drawLog, (std::vector<std::string>{"scene"}));
     // The time spent stopped does not count: a quarter second more reaches the timer's half second.
-    driver.advance(0.25 - engine::headless::HeadlessDriver::kFrame);
+    driver.advance(0.25 - engine::memory::MemoryDriver::kFrame);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(mover->position(), (engine::Vec2{50.0f, 0.0f}));
 }

@@ -1,6 +1,6 @@
 #include "engine/core/EventDispatcher.hpp"
 
-#include "engine/backends/headless/HeadlessDriver.hpp"
+#include "engine/backends/memory/MemoryDriver.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/TouchListener.hpp"
 
@@ -15,7 +15,7 @@ namespace {
 
 using engine::Node;
 using engine::Vec2;
-using engine::headless::HeadlessDriver;
+using engine::memory::MemoryDriver;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
@@ -57,7 +57,7 @@ protected:
         dispatcher().addListenerWithSceneGraphPriority(std::move(listener), node);
     }
 
-    HeadlessDriver driver;
+    MemoryDriver driver;
     engine::Scene* scene = nullptr;
     std::vector<std::string> journal;
 };

@@ -1,6 +1,6 @@
 #include "engine/core/Label.hpp"
 
-#include "engine/backends/headless/HeadlessDriver.hpp"
+#include "engine/backends/memory/MemoryDriver.hpp"
 #include "engine/core/Scene.hpp"
 
 #include <gmock/gmock.h>
@@ -9,8 +9,8 @@
 namespace {
 
 using engine::Label;
-using engine::headless::FakeResourceProvider;
-using engine::headless::HeadlessDriver;
+using engine::memory::MemoryDriver;
+using engine::memory::MemoryResources;
 using ::testing::ElementsAre;
 
 constexpr const char* kFont = "fonts/arial.ttf";
@@ -18,17 +18,17 @@ constexpr float kFontSize = 30.0f;
 
 class LabelTest : public ::testing::Test {
 protected:
-    HeadlessDriver driver;
+    MemoryDriver driver;
 };
 
 TEST_F(LabelTest, ContentSizeIsTheRenderedTextAndFollowsNewText) {
     Label* label = Label::createWithTTF("00", kFont, kFontSize);
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->contentSize(), FakeResourceProvider::textSize(kFontSize, "00"));
+    EXPECT_EQ(label->contentSize(), MemoryResources::textSize(kFontSize, "00"));
 
     label->setString("-15");
     EXPECT_EQ(label->string(), "-15");
-    EXPECT_EQ(label->contentSize(), FakeResourceProvider::textSize(kFontSize, "-15"));
+    EXPECT_EQ(label->contentSize(), MemoryResources::textSize(kFontSize, "-15"));
 }
 
 TEST_F(LabelTest, WritingTheSameTextEveryFrameRendersNothingNew) {

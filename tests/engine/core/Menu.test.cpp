@@ -1,6 +1,6 @@
 #include "engine/core/Menu.hpp"
 
-#include "engine/backends/headless/HeadlessDriver.hpp"
+#include "engine/backends/memory/MemoryDriver.hpp"
 #include "engine/core/Layer.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Sprite.hpp"
@@ -18,7 +18,7 @@ namespace {
 using engine::Menu;
 using engine::MenuItemImage;
 using engine::Vec2;
-using engine::headless::HeadlessDriver;
+using engine::memory::MemoryDriver;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
@@ -72,7 +72,7 @@ protected:
         return [this, name](engine::Node*) { calls.push_back(name); };
     }
 
-    HeadlessDriver driver;
+    MemoryDriver driver;
     engine::Scene* scene = nullptr;
     ClaimingLayer* layer = nullptr;
     Menu* menu = nullptr;
@@ -233,7 +233,7 @@ TEST_F(MenuTest, NewNormalImageReplacesTheOldOneAndGivesTheItemItsSize) {
 }
 
 TEST(MenuAlignment, StacksItemsInAColumnCentredOnTheMenuAtTheirCurrentScale) {
-    HeadlessDriver driver;
+    MemoryDriver driver;
     driver.resources.setImageSize("tall.png", 100, 40);
     driver.resources.setImageSize("short.png", 60, 20);
     MenuItemImage* top = MenuItemImage::create("tall.png", "tall.png", nullptr);
@@ -255,7 +255,7 @@ TEST(MenuAlignment, StacksItemsInAColumnCentredOnTheMenuAtTheirCurrentScale) {
 }
 
 TEST(MenuItem, DisabledItemRunsNoCallback) {
-    HeadlessDriver driver;
+    MemoryDriver driver;
     int runs = 0;
     MenuItemImage* item = MenuItemImage::create("hint.png", "hint.png", [&runs](engine::Node*) { ++runs; });
 

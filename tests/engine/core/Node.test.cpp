@@ -1,6 +1,6 @@
 #include "engine/core/Node.hpp"
 
-#include "engine/backends/headless/HeadlessServices.hpp"
+#include "engine/backends/memory/MemoryServices.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -169,7 +169,7 @@ TEST_P(NodeDrawingOrder, FollowsZOrderThenArrival) {
     std::erase(expectedChildren, "parent");
     EXPECT_EQ(childOrder, expectedChildren) << "children() stays sorted";
 
-    engine::headless::RecordingRenderer renderer;
+    engine::memory::RecordingRenderer renderer;
     parent->visit(renderer, engine::Affine{});
     EXPECT_EQ(drawLog, c.order);
 }
@@ -203,7 +203,7 @@ TEST(Node, InvisibleNodeDrawsNeitherItselfNorItsChildren) {
     root->addChild(hidden);
     hidden->setVisible(false);
 
-    engine::headless::RecordingRenderer renderer;
+    engine::memory::RecordingRenderer renderer;
     root->visit(renderer, engine::Affine{});
     EXPECT_EQ(drawLog, (std::vector<std::string>{"root"}));
 }

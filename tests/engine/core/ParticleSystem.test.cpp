@@ -1,6 +1,6 @@
 #include "engine/core/ParticleSystem.hpp"
 
-#include "engine/backends/headless/HeadlessDriver.hpp"
+#include "engine/backends/memory/MemoryDriver.hpp"
 #include "engine/core/Scene.hpp"
 
 #include <gmock/gmock.h>
@@ -14,7 +14,7 @@ namespace {
 
 using engine::ParticleSystem;
 using engine::Vec2;
-using engine::headless::HeadlessDriver;
+using engine::memory::MemoryDriver;
 
 constexpr const char* kFile = "effect.plist";
 constexpr const char* kLively =
@@ -43,7 +43,7 @@ public:
         return out;
     }
 
-    HeadlessDriver driver;
+    MemoryDriver driver;
     ParticleSystem* emitter = nullptr;
 };
 
@@ -143,7 +143,7 @@ TEST(ParticleSystemPool, NeverHoldsMoreThanMaxParticles) {
 }
 
 TEST(ParticleSystemFile, MissingFileRunsThePlaceholderAndIsReported) {
-    HeadlessDriver driver;
+    MemoryDriver driver;
     engine::Scene* scene = engine::Scene::create();
     ParticleSystem* emitter = ParticleSystem::create("hint_particle.plist");
     scene->addChild(emitter);

@@ -1,6 +1,6 @@
 #include "engine/core/ResourceCache.hpp"
 
-#include "engine/backends/headless/HeadlessServices.hpp"
+#include "engine/backends/memory/MemoryServices.hpp"
 
 #include <algorithm>
 #include <gmock/gmock.h>
@@ -15,8 +15,8 @@ namespace {
 
 using engine::ImageRef;
 using engine::ResourceCache;
-using engine::headless::CapturingLog;
-using engine::headless::FakeResourceProvider;
+using engine::memory::CapturingLog;
+using engine::memory::MemoryResources;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -30,7 +30,7 @@ protected:
         return std::count(provider.loaded().begin(), provider.loaded().end(), name);
     }
 
-    FakeResourceProvider provider;
+    MemoryResources provider;
     CapturingLog log;
     std::unique_ptr<ResourceCache> cache = std::make_unique<ResourceCache>(provider, log, kThreePictures);
 };

@@ -1,7 +1,7 @@
 #include "engine/core/SceneDump.hpp"
 
 #include "JsonReader.hpp"
-#include "engine/backends/headless/HeadlessDriver.hpp"
+#include "engine/backends/memory/MemoryDriver.hpp"
 #include "engine/core/Label.hpp"
 #include "engine/core/Layer.hpp"
 #include "engine/core/Menu.hpp"
@@ -16,8 +16,8 @@
 
 namespace {
 
-using engine::headless::FakeResourceProvider;
-using engine::headless::HeadlessDriver;
+using engine::memory::MemoryDriver;
+using engine::memory::MemoryResources;
 
 class LevelScreen : public engine::Layer {
 public:
@@ -42,7 +42,7 @@ protected:
         return doc.value_or(json_test::Value{});
     }
 
-    HeadlessDriver driver;
+    MemoryDriver driver;
     engine::Scene* scene = engine::Scene::create();
 };
 
@@ -99,7 +99,7 @@ TEST_F(SceneDumpTest, NamesTheScreenAndDescribesEachNodeInTheLayersSpace) {
     EXPECT_EQ(text["kind"].string(), "label");
     EXPECT_EQ(text["text"].string(), "00");
     // The label's box is in the layer's space, through its group's position.
-    const engine::Size size = FakeResourceProvider::textSize(20, "00");
+    const engine::Size size = MemoryResources::textSize(20, "00");
     EXPECT_EQ(numbers(text["box"]), (std::vector<double>{510 - size.width / 2, 420 - size.height / 2,
                                                          510 + size.width / 2, 420 + size.height / 2}));
 }

@@ -1,5 +1,5 @@
 // The timers of nodes, as the director ticks them: Node::schedule, scheduleOnce and unschedule.
-#include "engine/backends/headless/HeadlessDriver.hpp"
+#include "engine/backends/memory/MemoryDriver.hpp"
 #include "engine/core/IntervalActions.hpp"
 #include "engine/core/Node.hpp"
 #include "engine/core/Scene.hpp"
@@ -42,7 +42,7 @@ public:
     [[nodiscard]] const std::map<std::string, std::vector<int>>& runs() const { return m_runs; }
 
 private:
-    engine::headless::HeadlessDriver m_driver;
+    engine::memory::MemoryDriver m_driver;
     engine::Scene* m_scene = nullptr;
     int m_frame = 0;
     std::multimap<int, std::function<void()>> m_between;
@@ -305,7 +305,7 @@ TEST(Scheduler, NodeTakenOutOfTheSceneByACallbackStopsMovingInThatFrame) {
 
 // Timers and actions of a scene that is built but not yet shown gather no time.
 TEST(Scheduler, TimersAndActionsWaitUntilTheSceneRuns) {
-    engine::headless::HeadlessDriver driver;
+    engine::memory::MemoryDriver driver;
     // Held by the test, not the pool, so that it survives the frames before it is shown.
     std::unique_ptr<engine::Scene> held(new engine::Scene());
     held->init();

@@ -1,6 +1,6 @@
 #include "engine/core/Sprite.hpp"
 
-#include "engine/backends/headless/HeadlessDriver.hpp"
+#include "engine/backends/memory/MemoryDriver.hpp"
 #include "engine/core/Scene.hpp"
 
 #include <gmock/gmock.h>
@@ -10,12 +10,12 @@ namespace {
 
 using engine::Size;
 using engine::Sprite;
-using engine::headless::HeadlessDriver;
+using engine::memory::MemoryDriver;
 using ::testing::ElementsAre;
 
 class SpriteTest : public ::testing::Test {
 protected:
-    HeadlessDriver driver;
+    MemoryDriver driver;
 };
 
 TEST_F(SpriteTest, ContentSizeIsTheImageSizeAndFollowsANewTexture) {

@@ -5,12 +5,12 @@
 // SDL_mixer on the dummy sound driver, and the store in memory. Launched as the shell launches it. Frames
 // are drawn only while drawing is on, so a test that needs only a few pictures runs at game-logic speed.
 
-#include "engine/backends/headless/HeadlessServices.hpp"
+#include "engine/backends/memory/MemoryServices.hpp"
 #include "engine/backends/sdl/SdlLibraries.hpp"
 #include "engine/backends/sdl/SdlRenderer.hpp"
 #include "engine/backends/sdl/SdlResourceProvider.hpp"
 #include "engine/backends/sdl/SdlSurfaceTarget.hpp"
-#include "tests/evidence/harness/HeadlessGame.hpp"
+#include "tests/evidence/harness/MemoryGame.hpp"
 #include "tests/evidence/harness/Player.hpp"
 
 #include <filesystem>
@@ -54,10 +54,10 @@ public:
     [[nodiscard]] engine::Application& application() { return *m_application; }
     [[nodiscard]] engine::sdl::SdlSurfaceTarget& target() { return *m_target; }
     // The game's log lines and diagnostics.
-    [[nodiscard]] engine::headless::CapturingLog& log() { return m_log; }
+    [[nodiscard]] engine::memory::CapturingLog& log() { return m_log; }
     // Images, fonts, particle files and sounds the game asked for, by the game's names.
     [[nodiscard]] const std::set<std::string>& namesAsked() const { return m_namesAsked; }
-    [[nodiscard]] engine::headless::MemoryKeyValueStore& store() { return m_store; }
+    [[nodiscard]] engine::memory::MemoryStore& store() { return m_store; }
     [[nodiscard]] engine::sdl::SdlRenderer& renderer() { return *m_renderer; }
     [[nodiscard]] engine::sdl::SdlResourceProvider& provider() { return *m_provider; }
 
@@ -65,7 +65,7 @@ private:
     class WatchedResources;
     class WatchedAudio;
 
-    engine::headless::CapturingLog m_log;
+    engine::memory::CapturingLog m_log;
     std::set<std::string> m_namesAsked;
     std::string m_error;
     std::unique_ptr<engine::sdl::SdlLibraries> m_libraries;
@@ -75,8 +75,8 @@ private:
     std::unique_ptr<engine::sdl::SdlRenderer> m_renderer;
     std::unique_ptr<engine::AudioEngine> m_sdlAudio;
     std::unique_ptr<WatchedAudio> m_audio;
-    engine::headless::MemoryKeyValueStore m_store;
-    engine::headless::RecordingAds m_ads;
+    engine::memory::MemoryStore m_store;
+    engine::memory::RecordingAds m_ads;
     std::unique_ptr<engine::Engine> m_engine;
     engine::Application* m_application = nullptr;
     bool m_drawing = true;

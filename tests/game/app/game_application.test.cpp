@@ -1,6 +1,6 @@
 #include "game/app/game_application.hpp"
 
-#include "engine/backends/headless/HeadlessDriver.hpp"
+#include "engine/backends/memory/MemoryDriver.hpp"
 #include "engine/core/Layer.hpp"
 #include "engine/core/Scene.hpp"
 #include "game/app/launch_entry.hpp"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using engine::headless::HeadlessDriver;
+using engine::memory::MemoryDriver;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -46,7 +46,7 @@ protected:
         return std::string(layer->screenName());
     }
 
-    HeadlessDriver driver;
+    MemoryDriver driver;
     game_application app;
 };
 
@@ -123,7 +123,7 @@ TEST_F(GameLaunch, HandsItsSurfaceAttributesToTheEngine) {
 }
 
 TEST(LaunchEntry, LogsOnceAndRegistersTheApplication) {
-    HeadlessDriver driver;
+    MemoryDriver driver;
     launch_entry(nullptr, nullptr);
 
     auto* app = dynamic_cast<game_application*>(engine::Application::instance());

@@ -8,7 +8,7 @@
 
 namespace {
 
-using engine::headless::HeadlessDriver;
+using engine::memory::MemoryDriver;
 using level_test::layer_of;
 using level_test::run_level;
 
@@ -36,7 +36,7 @@ protected:
 TEST_F(Backdrop, BackgroundAndOverlayFillTheFrameOnAnyScreen) {
     for (const Screen_Case& c : Screens) {
         SCOPED_TRACE(name_of(c));
-        HeadlessDriver driver(c.visible);
+        MemoryDriver driver(c.visible);
         const level_layer& l = *layer_of(level1::createScene());
         EXPECT_FLOAT_EQ(l.SCALE_RATIO_X, c.ratio_x);
         EXPECT_FLOAT_EQ(l.SCALE_RATIO_Y, c.ratio_y);
@@ -52,7 +52,7 @@ TEST_F(Backdrop, BackgroundAndOverlayFillTheFrameOnAnyScreen) {
 }
 
 TEST_F(Backdrop, LevelSevenEffectsStandOnTheirPointsUnscaled) {
-    HeadlessDriver driver({2048, 1536});
+    MemoryDriver driver({2048, 1536});
     const level_layer& l = *layer_of(level7::createScene());
     ASSERT_NE(l.Bg_Particle, nullptr);
     ASSERT_NE(l.Bg_Particle_2, nullptr);
@@ -69,7 +69,7 @@ TEST_F(Backdrop, LevelSevenEffectsStandOnTheirPointsUnscaled) {
 TEST_F(Backdrop, MascotSlidesInHalfASecondAfterTheSceneRuns) {
     for (const Screen_Case& c : Screens) {
         SCOPED_TRACE(name_of(c));
-        HeadlessDriver driver(c.visible);
+        MemoryDriver driver(c.visible);
         const level_layer& l = *run_level(driver, 1);
         EXPECT_EQ(l.Mascot->localZOrder(), -10);
         driver.advance(0.45);

@@ -9,7 +9,7 @@
 
 namespace {
 
-using engine::headless::HeadlessDriver;
+using engine::memory::MemoryDriver;
 using level_test::layer_of;
 using level_test::run_level;
 
@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(FindList, FirstIconsGrowAfterOneSecondToTheirScaleTimesTheRatios) {
-    HeadlessDriver driver({1280, 720});
+    MemoryDriver driver({1280, 720});
     const level_layer& l = *run_level(driver, 1);
     const level_content& row = Level_Content_Table[1];
 
@@ -42,7 +42,7 @@ TEST_F(FindList, FirstIconsGrowAfterOneSecondToTheirScaleTimesTheRatios) {
 }
 
 TEST_F(FindList, IconsAndItemsShareTheirPictureAndStandOnTheirRowsPoints) {
-    HeadlessDriver driver({1280, 768});
+    MemoryDriver driver({1280, 768});
     for (const int level : {1, 10}) {
         SCOPED_TRACE("level " + std::to_string(level));
         const level_layer& l = *layer_of(create_level_scene(level));
@@ -63,7 +63,7 @@ TEST_F(FindList, IconsAndItemsShareTheirPictureAndStandOnTheirRowsPoints) {
 }
 
 TEST_F(FindList, SlotLabelsPairUpAtOnePlaceWithTheSecondHidden) {
-    HeadlessDriver driver;
+    MemoryDriver driver;
     const level_layer& l = *layer_of(level4::createScene());
     for (int k = 1; k <= Slot_Count; ++k) {
         SCOPED_TRACE("slot " + std::to_string(k));

@@ -8,7 +8,7 @@
 
 namespace {
 
-using engine::headless::HeadlessDriver;
+using engine::memory::MemoryDriver;
 using level_test::layer_of;
 
 class HudMenus : public ::testing::Test {
@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(HudMenus, DropDownStartsParkedFarAboveTheFrame) {
-    HeadlessDriver driver({2048, 1536});
+    MemoryDriver driver({2048, 1536});
     const level_layer& l = *layer_of(level2::createScene());
 
     EXPECT_EQ(l.Setting_Menu->position(), (engine::Vec2{1912, 65000}));
@@ -49,7 +49,7 @@ TEST_F(HudMenus, SoundItemShowsTheSoundSettingOfTheMomentTheLevelIsBuilt) {
     };
     for (const Case c : {Case{1, "panalsound.png"}, Case{0, "panalmute.png"}}) {
         SCOPED_TRACE(c.image);
-        HeadlessDriver driver;
+        MemoryDriver driver;
         MUSIC = c.music;
         const level_layer& l = *layer_of(level1::createScene());
         EXPECT_EQ(l.Sound_Item->normalImage()->imageFile(), c.image);

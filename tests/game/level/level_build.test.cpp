@@ -10,7 +10,7 @@
 
 namespace {
 
-using engine::headless::HeadlessDriver;
+using engine::memory::MemoryDriver;
 using level_test::children_at_z;
 using level_test::layer_of;
 using Nodes = std::vector<const engine::Node*>;
@@ -18,7 +18,7 @@ using Nodes = std::vector<const engine::Node*>;
 class LevelBuild : public ::testing::Test {
 protected:
     void SetUp() override { reset_game_state_for_new_process(); }
-    HeadlessDriver driver;
+    MemoryDriver driver;
 };
 
 Nodes items_of(const level_layer& l) {

@@ -10,14 +10,14 @@
 
 namespace {
 
-using engine::headless::HeadlessDriver;
+using engine::memory::MemoryDriver;
 using level_test::layer_of;
 using level_test::run_level;
 
 class LevelLayer : public ::testing::Test {
 protected:
     void SetUp() override { reset_game_state_for_new_process(); }
-    HeadlessDriver driver;
+    MemoryDriver driver;
 };
 
 struct Record_Case {

@@ -1,8 +1,8 @@
 #pragma once
 
-// Opens level scenes on a headless engine for the level scene tests.
+// Opens level scenes on an in-memory engine for the level scene tests.
 
-#include "engine/backends/headless/HeadlessDriver.hpp"
+#include "engine/backends/memory/MemoryDriver.hpp"
 #include "engine/core/Scene.hpp"
 #include "game/level/level_layer.hpp"
 #include "game/level/level_scenes.hpp"
@@ -24,7 +24,7 @@ inline level_layer* layer_of(engine::Scene* scene) {
 }
 
 // Makes a new scene of the level the director's running one (nothing has stepped yet) and returns its layer.
-inline level_layer* run_level(engine::headless::HeadlessDriver& driver, int level) {
+inline level_layer* run_level(engine::memory::MemoryDriver& driver, int level) {
     engine::Scene* scene = create_level_scene(level);
     driver.engine().director().runWithScene(scene);
     return layer_of(scene);

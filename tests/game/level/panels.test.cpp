@@ -8,7 +8,7 @@
 
 namespace {
 
-using engine::headless::HeadlessDriver;
+using engine::memory::MemoryDriver;
 using level_test::layer_of;
 
 class Panels : public ::testing::Test {
@@ -20,7 +20,7 @@ TEST_F(Panels, EverythingStartsParkedOrHiddenOnAnyScreen) {
     for (const engine::Size visible :
          {engine::Size{1024, 768}, engine::Size{512, 384}, engine::Size{1280, 720}}) {
         SCOPED_TRACE(std::to_string(static_cast<int>(visible.width)));
-        HeadlessDriver driver(visible);
+        MemoryDriver driver(visible);
         const level_layer& l = *layer_of(level5::createScene());
         const float ratio_x = visible.width / 1024.0f;
         const float ratio_y = visible.height / 768.0f;

@@ -8,7 +8,7 @@
 
 namespace {
 
-using engine::headless::HeadlessDriver;
+using engine::memory::MemoryDriver;
 using level_test::layer_of;
 
 class ScoreTimeHintDisplay : public ::testing::Test {
@@ -31,7 +31,7 @@ TEST_F(ScoreTimeHintDisplay, ValuesFollowTheRatiosAndTheHintCountKeepsItsSize) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.visible.width)));
-        HeadlessDriver driver(c.visible);
+        MemoryDriver driver(c.visible);
         const level_layer& l = *layer_of(level1::createScene());
 
         EXPECT_EQ(l.Score_Label->position(), c.score_at);
@@ -44,7 +44,7 @@ TEST_F(ScoreTimeHintDisplay, ValuesFollowTheRatiosAndTheHintCountKeepsItsSize) {
 }
 
 TEST_F(ScoreTimeHintDisplay, ShowsItsStartTextsBeforeAnyPlay) {
-    HeadlessDriver driver;
+    MemoryDriver driver;
     const level_layer& l = *layer_of(level1::createScene());
     struct Case {
         const engine::Label* label;

@@ -1,6 +1,6 @@
 #include "game/menus/home.hpp"
 
-#include "engine/backends/headless/HeadlessDriver.hpp"
+#include "engine/backends/memory/MemoryDriver.hpp"
 #include "engine/core/Layer.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Sprite.hpp"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using engine::headless::HeadlessDriver;
+using engine::memory::MemoryDriver;
 using ::testing::ElementsAreArray;
 
 // Names each case of a table after its `name` column.
@@ -36,7 +36,7 @@ protected:
         return std::string(layer->screenName());
     }
 
-    HeadlessDriver driver;
+    MemoryDriver driver;
 };
 
 enum class Target { Play, More, Sound, Background };

@@ -1,6 +1,6 @@
 #include "game/menus/level_screen.hpp"
 
-#include "engine/backends/headless/HeadlessDriver.hpp"
+#include "engine/backends/memory/MemoryDriver.hpp"
 #include "engine/core/Layer.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Sprite.hpp"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using engine::headless::HeadlessDriver;
+using engine::memory::MemoryDriver;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
@@ -59,7 +59,7 @@ protected:
         return std::count(calls.begin(), calls.end(), "play " + file);
     }
 
-    HeadlessDriver driver;
+    MemoryDriver driver;
     level_screen* screen = nullptr;
 };
 

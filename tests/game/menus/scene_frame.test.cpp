@@ -1,6 +1,6 @@
 #include "game/menus/scene_frame.hpp"
 
-#include "engine/backends/headless/HeadlessDriver.hpp"
+#include "engine/backends/memory/MemoryDriver.hpp"
 #include "engine/core/Node.hpp"
 #include "engine/core/Sprite.hpp"
 #include "engine/core/TouchListener.hpp"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using engine::headless::HeadlessDriver;
+using engine::memory::MemoryDriver;
 
 // Names each case of a table after its `name` column.
 template <typename Case>
@@ -22,7 +22,7 @@ std::string case_name(const ::testing::TestParamInfo<Case>& param_info) {
 }
 
 template <typename Screen>
-Screen* run_screen(HeadlessDriver& driver) {
+Screen* run_screen(MemoryDriver& driver) {
     driver.engine().director().runWithScene(Screen::createScene());
     return dynamic_cast<Screen*>(driver.scene()->children().front());
 }
@@ -42,7 +42,7 @@ protected:
 
 TEST_P(SceneFrameRatios, MascotStartsOffScreenPulsesAndSlidesInAfterTheTitleScreenDelay) {
     const Frame_Case& c = GetParam();
-    HeadlessDriver driver{c.visible};
+    MemoryDriver driver{c.visible};
     home* screen = run_screen<home>(driver);
     ASSERT_NE(screen, nullptr);
 
@@ -73,7 +73,7 @@ struct failing_screen : engine::Layer {
 };
 
 TEST(SceneFrameFactory, FailedBuildFreesTheScreenAndGivesAnEmptyScene) {
-    HeadlessDriver driver;
+    MemoryDriver driver;
     const std::size_t baseline = engine::Node::liveCount();
 
     failing_screen* screen = create_screen<failing_screen>();
@@ -97,7 +97,7 @@ struct Claim_Case {
 class ScreensClaimEveryTouch : public ::testing::TestWithParam<Claim_Case> {
 protected:
     void SetUp() override { reset_game_state_for_new_process(); }
-    HeadlessDriver driver;
+    MemoryDriver driver;
 };
 
 TEST_P(ScreensClaimEveryTouch, ATouchNeverReachesAListenerBehindTheScreen) {
@@ -139,7 +139,7 @@ struct Move_Case {
 class TouchMoveLog : public ::testing::TestWithParam<Move_Case> {
 protected:
     void SetUp() override { reset_game_state_for_new_process(); }
-    HeadlessDriver driver;
+    MemoryDriver driver;
 };
 
 TEST_P(TouchMoveLog, LogsTheRawTouchPointInTheScreensText) {

@@ -1,9 +1,9 @@
 #pragma once
 
-// Plays level scenes on a headless engine the way a player does: the game is launched, a level opened,
+// Plays level scenes on an in-memory engine the way a player does: the game is launched, a level opened,
 // and every action is a real touch at a node's place, with the clock stepped at 1/60 s.
 
-#include "engine/backends/headless/HeadlessDriver.hpp"
+#include "engine/backends/memory/MemoryDriver.hpp"
 #include "engine/core/Layer.hpp"
 #include "engine/core/Menu.hpp"
 #include "engine/core/Scene.hpp"
@@ -23,12 +23,12 @@
 
 namespace play_test {
 
-using engine::headless::HeadlessDriver;
+using engine::memory::MemoryDriver;
 
 // The start of play comes one second after the level scene starts running.
 inline constexpr double Start_Of_Play = 1.0;
 inline constexpr double Completion_Delay = 2.5;
-inline constexpr double One_Frame = HeadlessDriver::kFrame;
+inline constexpr double One_Frame = MemoryDriver::kFrame;
 
 // The centre of a node's box on the screen.
 inline engine::Vec2 centre_of(const engine::Node* node) {
@@ -189,7 +189,7 @@ protected:
         return std::count(lines.begin(), lines.end(), text);
     }
 
-    HeadlessDriver driver;
+    MemoryDriver driver;
     game_application app;
 
 private:

@@ -1,15 +1,15 @@
-#include "engine/backends/headless/HeadlessServices.hpp"
+#include "engine/backends/memory/MemoryServices.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace engine::headless;
+using namespace engine::memory;
 using ::testing::ElementsAre;
 
-TEST(FakeResourceProvider, GivesGeneratedSizesAndFailsOnlyForMissingNames) {
-    FakeResourceProvider provider;
+TEST(MemoryResources, GivesGeneratedSizesAndFailsOnlyForMissingNames) {
+    MemoryResources provider;
     provider.setImageSize("wide.png", 300, 20);
     provider.markMissing("gone.png");
 
@@ -35,13 +35,13 @@ TEST(FakeResourceProvider, GivesGeneratedSizesAndFailsOnlyForMissingNames) {
     EXPECT_EQ(provider.liveTextures(), 2u);
 }
 
-TEST(FakeResourceProvider, TextSizeGrowsWithCharactersAndFontSize) {
-    FakeResourceProvider provider;
+TEST(MemoryResources, TextSizeGrowsWithCharactersAndFontSize) {
+    MemoryResources provider;
 
-    EXPECT_EQ(FakeResourceProvider::textSize(30, "60"), (engine::Size{30, 38}));
+    EXPECT_EQ(MemoryResources::textSize(30, "60"), (engine::Size{30, 38}));
     // Characters, not bytes.
-    EXPECT_EQ(FakeResourceProvider::textSize(10, "\xc3\xa9t\xc3\xa9"), (engine::Size{15, 13}));
-    EXPECT_EQ(FakeResourceProvider::textSize(10, ""), (engine::Size{0, 13}));
+    EXPECT_EQ(MemoryResources::textSize(10, "\xc3\xa9t\xc3\xa9"), (engine::Size{15, 13}));
+    EXPECT_EQ(MemoryResources::textSize(10, ""), (engine::Size{0, 13}));
 
     const auto rendered = provider.renderText("fonts/arial.ttf", 30, "60");
     ASSERT_TRUE(rendered.has_value());
@@ -52,16 +52,16 @@ TEST(FakeResourceProvider, TextSizeGrowsWithCharactersAndFontSize) {
     EXPECT_EQ(provider.textRenders(), 1u);
 }
 
-TEST(FakeResourceProvider, TextFilesAreOnlyThoseSet) {
-    FakeResourceProvider provider;
+TEST(MemoryResources, TextFilesAreOnlyThoseSet) {
+    MemoryResources provider;
     provider.setText("fx.plist", "life = 2\n");
 
     EXPECT_EQ(provider.readText("fx.plist"), "life = 2\n");
     EXPECT_FALSE(provider.readText("other.plist").has_value());
 }
 
-TEST(MemoryKeyValueStore, JournalsWritesAndKeepsWhatWasFlushed) {
-    MemoryKeyValueStore store;
+TEST(MemoryStore, JournalsWritesAndKeepsWhatWasFlushed) {
+    MemoryStore store;
     EXPECT_FALSE(store.getBool("isRunMoreThanOnce"));
     EXPECT_EQ(store.getInt("HINTS"), 0);
     EXPECT_FALSE(store.contains("HINTS"));

@@ -1,5 +1,5 @@
 #include "engine/backends/desktop/FileKeyValueStore.hpp"
-#include "tests/shell/DesktopTestSupport.hpp"
+#include "tests/engine/backends/desktop/DesktopTestSupport.hpp"
 #include "tests/support/StoreCrashRun.hpp"
 
 #include <cstdlib>

@@ -1,5 +1,6 @@
 #include "engine/backends/desktop/FileKeyValueStore.hpp"
-#include "tests/shell/DesktopTestSupport.hpp"
+
+#include "tests/engine/backends/desktop/DesktopTestSupport.hpp"
 
 #include <climits>
 #include <gtest/gtest.h>

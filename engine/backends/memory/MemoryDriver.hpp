@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/backends/headless/HeadlessServices.hpp"
+#include "engine/backends/memory/MemoryServices.hpp"
 #include "engine/core/Engine.hpp"
 
 #include <memory>
@@ -9,16 +9,16 @@ namespace engine {
 class Scene;
 }
 
-namespace engine::headless {
+namespace engine::memory {
 
 // An engine on in-memory services for tests: a visible size, one clock stepped by hand, touches injected.
 // Nothing reads the wall clock.
-class HeadlessDriver {
+class MemoryDriver {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
 
-    explicit HeadlessDriver(Size visibleSize = {1024, 768});
-    ~HeadlessDriver();
+    explicit MemoryDriver(Size visibleSize = {1024, 768});
+    ~MemoryDriver();
 
     [[nodiscard]] Engine& engine() { return *m_engine; }
     [[nodiscard]] Scene* scene() const;
@@ -34,8 +34,8 @@ public:
     // Down and up at once, between two frames.
     void tap(Vec2 p);
 
-    FakeResourceProvider resources;
-    MemoryKeyValueStore store;
+    MemoryResources resources;
+    MemoryStore store;
     RecordingAudio audio;
     RecordingAds ads;
     CapturingLog log;
@@ -45,4 +45,4 @@ private:
     std::unique_ptr<Engine> m_engine;
 };
 
-} // namespace engine::headless
+} // namespace engine::memory

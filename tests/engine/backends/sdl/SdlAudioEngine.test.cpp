@@ -1,7 +1,7 @@
 #include "engine/backends/sdl/SdlAudioEngine.hpp"
 
 #include "SdlTestSupport.hpp"
-#include "engine/backends/headless/HeadlessServices.hpp"
+#include "engine/backends/memory/MemoryServices.hpp"
 #include "engine/backends/sdl/SilentAudioEngine.hpp"
 
 #include <SDL.h>
@@ -47,7 +47,7 @@ std::string wavTone() {
 class SdlAudioEngineTest : public ::testing::Test {
 protected:
     sdltest::TempFolder folder;
-    headless::CapturingLog log;
+    memory::CapturingLog log;
 };
 
 TEST_F(SdlAudioEngineTest, AGoodEffectPlaysQuietlyAndABadOneIsReportedOnce) {

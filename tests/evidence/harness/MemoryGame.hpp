@@ -1,10 +1,10 @@
 #pragma once
 
-// The whole game on the engine's headless driver, launched the way the shell launches it: the launch
+// The whole game on the engine's in-memory driver, launched the way the shell launches it: the launch
 // entry makes the application, the application's launch handler loads the saved progress and shows the
 // title screen. One process's run of the game; a new object is a relaunch.
 
-#include "engine/backends/headless/HeadlessDriver.hpp"
+#include "engine/backends/memory/MemoryDriver.hpp"
 #include "tests/evidence/harness/Player.hpp"
 
 #include <map>
@@ -16,18 +16,18 @@ class Application;
 
 namespace evidence {
 
-// Saved progress as MemoryKeyValueStore::flushed() gives it: what a relaunch finds in the store.
+// Saved progress as MemoryStore::flushed() gives it: what a relaunch finds in the store.
 using SavedProgress = std::map<std::string, int>;
 
-class HeadlessGame final : public Player {
+class MemoryGame final : public Player {
 public:
     // A first run when `saved` is empty; the store then holds `saved` as flushed values.
-    explicit HeadlessGame(const SavedProgress& saved = {}, engine::Size visible = {1024, 768});
-    ~HeadlessGame() override;
-    HeadlessGame(const HeadlessGame&) = delete;
-    HeadlessGame& operator=(const HeadlessGame&) = delete;
+    explicit MemoryGame(const SavedProgress& saved = {}, engine::Size visible = {1024, 768});
+    ~MemoryGame() override;
+    MemoryGame(const MemoryGame&) = delete;
+    MemoryGame& operator=(const MemoryGame&) = delete;
 
-    [[nodiscard]] engine::headless::HeadlessDriver& driver() { return m_driver; }
+    [[nodiscard]] engine::memory::MemoryDriver& driver() { return m_driver; }
     [[nodiscard]] engine::Director& director() override { return m_driver.engine().director(); }
     void tap(engine::Vec2 point) override { m_driver.tap(point); }
     void advance(double seconds) override { m_driver.advance(seconds); }
@@ -37,7 +37,7 @@ public:
     void clearRecords();
 
 private:
-    engine::headless::HeadlessDriver m_driver;
+    engine::memory::MemoryDriver m_driver;
     engine::Application* m_application = nullptr;
 };
 

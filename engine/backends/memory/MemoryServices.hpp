@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-namespace engine::headless {
+namespace engine::memory {
 
 // Images of generated sizes: 100 x 100 unless set; names marked missing fail to load.
-class FakeResourceProvider final : public ResourceProvider {
+class MemoryResources final : public ResourceProvider {
 public:
     void setImageSize(const std::string& name, int width, int height);
     void markMissing(const std::string& name);
@@ -53,7 +53,7 @@ private:
     TextureHandle m_next = 1;
 };
 
-class MemoryKeyValueStore final : public KeyValueStore {
+class MemoryStore final : public KeyValueStore {
 public:
     [[nodiscard]] bool getBool(const std::string& key) const override;
     [[nodiscard]] int getInt(const std::string& key) const override;
@@ -143,4 +143,4 @@ private:
     std::vector<Draw> m_draws;
 };
 
-} // namespace engine::headless
+} // namespace engine::memory

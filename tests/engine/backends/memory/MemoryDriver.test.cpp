@@ -1,4 +1,4 @@
-#include "engine/backends/headless/HeadlessDriver.hpp"
+#include "engine/backends/memory/MemoryDriver.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "engine/core/Sprite.hpp"
@@ -11,7 +11,7 @@
 
 namespace {
 
-using engine::headless::HeadlessDriver;
+using engine::memory::MemoryDriver;
 using ::testing::ElementsAre;
 
 struct AdvanceCase {
@@ -19,21 +19,21 @@ struct AdvanceCase {
     unsigned long long frames;
 };
 
-class HeadlessDriverAdvance : public ::testing::TestWithParam<AdvanceCase> {};
+class MemoryDriverAdvance : public ::testing::TestWithParam<AdvanceCase> {};
 
-TEST_P(HeadlessDriverAdvance, StepsWholeFramesOfASixtiethRoundedToTheNearest) {
-    HeadlessDriver driver;
+TEST_P(MemoryDriverAdvance, StepsWholeFramesOfASixtiethRoundedToTheNearest) {
+    MemoryDriver driver;
     driver.advance(GetParam().seconds);
     EXPECT_EQ(driver.engine().director().frameCount(), GetParam().frames);
 }
 
-INSTANTIATE_TEST_SUITE_P(Driver, HeadlessDriverAdvance,
+INSTANTIATE_TEST_SUITE_P(Driver, MemoryDriverAdvance,
                          ::testing::Values(AdvanceCase{1.0, 60}, AdvanceCase{0.2, 12}, AdvanceCase{2.5, 150},
                                            AdvanceCase{0.991, 59}, AdvanceCase{0.0, 0},
                                            AdvanceCase{-1.0, 0}));
 
-TEST(HeadlessDriver, TimersRunOnTheSteppedClock) {
-    HeadlessDriver driver;
+TEST(MemoryDriver, TimersRunOnTheSteppedClock) {
+    MemoryDriver driver;
     engine::Scene* scene = engine::Scene::create();
     int fired = 0;
     scene->schedule(
@@ -46,8 +46,8 @@ TEST(HeadlessDriver, TimersRunOnTheSteppedClock) {
     EXPECT_EQ(driver.scene(), scene);
 }
 
-TEST(HeadlessDriver, TapIsATouchDownAndUpAtOnePoint) {
-    HeadlessDriver driver;
+TEST(MemoryDriver, TapIsATouchDownAndUpAtOnePoint) {
+    MemoryDriver driver;
     engine::Scene* scene = engine::Scene::create();
     std::vector<std::string> journal;
     auto listener = engine::TouchListener::create();
@@ -74,8 +74,8 @@ TEST(HeadlessDriver, TapIsATouchDownAndUpAtOnePoint) {
     EXPECT_THAT(journal, ElementsAre("began 0 12", "ended 12", "began 0 1", "moved 2", "ended 3"));
 }
 
-TEST(HeadlessDriver, DrawsAreRecordedOnlyOnceTheRendererIsAttached) {
-    HeadlessDriver driver;
+TEST(MemoryDriver, DrawsAreRecordedOnlyOnceTheRendererIsAttached) {
+    MemoryDriver driver;
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(engine::Sprite::create("a.png"));
     driver.engine().director().runWithScene(scene);

@@ -1,7 +1,7 @@
 #include "engine/backends/sdl/SdlRenderer.hpp"
 
 #include "SdlTestSupport.hpp"
-#include "engine/backends/headless/HeadlessServices.hpp"
+#include "engine/backends/memory/MemoryServices.hpp"
 #include "engine/backends/sdl/SdlLibraries.hpp"
 #include "engine/backends/sdl/SdlResourceProvider.hpp"
 #include "engine/backends/sdl/SdlSurfaceTarget.hpp"
@@ -152,10 +152,10 @@ TEST_F(SdlRendererTest, ACapturedSceneIsDrawnBackPartByPart) {
 
 // --- Golden image: a small engine scene drawn by the software renderer. -----------------------------
 //
-// Compared with tests/shell/golden/engine_scene.png: a pixel differs when one of its channels is more
-// than kChannelTolerance away; the test fails when more than kMismatchBudget of the pixels differ (room
-// for another FreeType's text edges, not for a misplaced or mistinted picture).
-// To regenerate the reference after an intended change: UPDATE_GOLDEN=1 ./shell_tests
+// Compared with tests/engine/backends/sdl/golden/engine_scene.png: a pixel differs when one of its channels
+// is more than kChannelTolerance away; the test fails when more than kMismatchBudget of the pixels differ
+// (room for another FreeType's text edges, not for a misplaced or mistinted picture).
+// To regenerate the reference after an intended change: UPDATE_GOLDEN=1 ./engine_tests
 // --gtest_filter='*Golden*' (from the build folder; it writes into the source tree) and look at the picture
 // before committing it. On a failure the drawn frame is written to <build>/golden-failures/engine_scene.png.
 
@@ -249,9 +249,9 @@ TEST(SdlRendererGolden, AnEngineSceneMatchesItsReferencePicture) {
     SdlResourceProvider provider{target.renderer(), folder.path()};
     SdlRenderer renderer{target.renderer(), provider.textures(), {kGoldenWidth, kGoldenHeight}};
     SilentAudioEngine audio;
-    headless::MemoryKeyValueStore store;
-    headless::RecordingAds ads;
-    headless::CapturingLog log;
+    memory::MemoryStore store;
+    memory::RecordingAds ads;
+    memory::CapturingLog log;
     {
         Engine engine({kGoldenWidth, kGoldenHeight},
                       EngineServices{&provider, &audio, &store, &ads, &log, &renderer});
@@ -261,7 +261,7 @@ TEST(SdlRendererGolden, AnEngineSceneMatchesItsReferencePicture) {
     ASSERT_EQ(log.diagnostics().size(), 1u) << "only the missing picture is reported";
 
     const std::filesystem::path reference =
-        environmentPath("PROJECT_SOURCE_DIR") / "tests/shell/golden/engine_scene.png";
+        environmentPath("PROJECT_SOURCE_DIR") / "tests/engine/backends/sdl/golden/engine_scene.png";
     if (std::getenv("UPDATE_GOLDEN") != nullptr) {
         ASSERT_EQ(target.savePng(reference), std::nullopt);
         GTEST_SKIP() << "reference written to " << reference << "; look at it before committing";

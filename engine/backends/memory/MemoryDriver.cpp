@@ -1,17 +1,17 @@
-#include "engine/backends/headless/HeadlessDriver.hpp"
+#include "engine/backends/memory/MemoryDriver.hpp"
 
 #include "engine/core/Scene.hpp"
 
 #include <cmath>
 
-namespace engine::headless {
+namespace engine::memory {
 
 namespace {
 constexpr int kTouchId = 0;
 constexpr double kFramesPerSecond = 60.0;
 } // namespace
 
-HeadlessDriver::HeadlessDriver(Size visibleSize) {
+MemoryDriver::MemoryDriver(Size visibleSize) {
     // The renderer stays detached: a test that wants the draws recorded attaches it.
     EngineServices services;
     services.resources = &resources;
@@ -22,38 +22,38 @@ HeadlessDriver::HeadlessDriver(Size visibleSize) {
     m_engine = std::make_unique<Engine>(visibleSize, services);
 }
 
-HeadlessDriver::~HeadlessDriver() = default;
+MemoryDriver::~MemoryDriver() = default;
 
-Scene* HeadlessDriver::scene() const {
+Scene* MemoryDriver::scene() const {
     return m_engine->director().runningScene();
 }
 
-void HeadlessDriver::step(double dt) {
+void MemoryDriver::step(double dt) {
     m_engine->frame(dt);
 }
 
-void HeadlessDriver::advance(double seconds) {
+void MemoryDriver::advance(double seconds) {
     const long long frames = std::llround(seconds * kFramesPerSecond);
     for (long long i = 0; i < frames; ++i) {
         step(kFrame);
     }
 }
 
-void HeadlessDriver::touchDown(Vec2 p) {
+void MemoryDriver::touchDown(Vec2 p) {
     m_engine->touchBegan(kTouchId, p);
 }
 
-void HeadlessDriver::touchMove(Vec2 p) {
+void MemoryDriver::touchMove(Vec2 p) {
     m_engine->touchMoved(kTouchId, p);
 }
 
-void HeadlessDriver::touchUp(Vec2 p) {
+void MemoryDriver::touchUp(Vec2 p) {
     m_engine->touchEnded(kTouchId, p);
 }
 
-void HeadlessDriver::tap(Vec2 p) {
+void MemoryDriver::tap(Vec2 p) {
     touchDown(p);
     touchUp(p);
 }
 
-} // namespace engine::headless
+} // namespace engine::memory

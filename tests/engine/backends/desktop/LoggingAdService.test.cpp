@@ -1,5 +1,6 @@
 #include "engine/backends/desktop/LoggingAdService.hpp"
-#include "tests/shell/DesktopTestSupport.hpp"
+
+#include "tests/engine/backends/desktop/DesktopTestSupport.hpp"
 
 #include <gtest/gtest.h>
 

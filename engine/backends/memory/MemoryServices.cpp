@@ -1,10 +1,10 @@
-#include "engine/backends/headless/HeadlessServices.hpp"
+#include "engine/backends/memory/MemoryServices.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-namespace engine::headless {
+namespace engine::memory {
 
 namespace {
 
@@ -31,29 +31,29 @@ std::size_t characterCount(const std::string& text) {
 
 } // namespace
 
-// --- FakeResourceProvider ---
+// --- MemoryResources ---
 
-void FakeResourceProvider::setImageSize(const std::string& name, int width, int height) {
+void MemoryResources::setImageSize(const std::string& name, int width, int height) {
     m_sizes[name] = {width, height};
     m_missing.erase(name);
 }
 
-void FakeResourceProvider::markMissing(const std::string& name) {
+void MemoryResources::markMissing(const std::string& name) {
     m_missing.insert(name);
 }
 
-void FakeResourceProvider::setText(const std::string& name, const std::string& content) {
+void MemoryResources::setText(const std::string& name, const std::string& content) {
     m_texts[name] = content;
     m_missing.erase(name);
 }
 
-TextureHandle FakeResourceProvider::next() {
+TextureHandle MemoryResources::next() {
     const TextureHandle handle = m_next++;
     m_live.insert(handle);
     return handle;
 }
 
-std::optional<ImageData> FakeResourceProvider::loadImage(const std::string& name) {
+std::optional<ImageData> MemoryResources::loadImage(const std::string& name) {
     m_loaded.push_back(name);
     if (m_missing.contains(name)) {
         return std::nullopt;
@@ -67,8 +67,8 @@ std::optional<ImageData> FakeResourceProvider::loadImage(const std::string& name
     return ImageData{next(), width, height, pictureBytes(width, height)};
 }
 
-std::optional<ImageData> FakeResourceProvider::renderText(const std::string& fontFile, float fontSize,
-                                                          const std::string& text) {
+std::optional<ImageData> MemoryResources::renderText(const std::string& fontFile, float fontSize,
+                                                     const std::string& text) {
     m_loaded.push_back(fontFile);
     if (m_missing.contains(fontFile) || !std::isfinite(fontSize)) {
         return std::nullopt;
@@ -80,11 +80,11 @@ std::optional<ImageData> FakeResourceProvider::renderText(const std::string& fon
     return ImageData{next(), width, height, pictureBytes(width, height)};
 }
 
-void FakeResourceProvider::release(TextureHandle handle) {
+void MemoryResources::release(TextureHandle handle) {
     m_live.erase(handle);
 }
 
-std::optional<std::string> FakeResourceProvider::readText(const std::string& name) {
+std::optional<std::string> MemoryResources::readText(const std::string& name) {
     m_loaded.push_back(name);
     auto found = m_texts.find(name);
     if (found == m_texts.end() || m_missing.contains(name)) {
@@ -93,47 +93,47 @@ std::optional<std::string> FakeResourceProvider::readText(const std::string& nam
     return found->second;
 }
 
-ImageData FakeResourceProvider::placeholder() {
+ImageData MemoryResources::placeholder() {
     return ImageData{next(), kPlaceholderSize, kPlaceholderSize,
                      pictureBytes(kPlaceholderSize, kPlaceholderSize)};
 }
 
-Size FakeResourceProvider::textSize(float fontSize, const std::string& text) {
+Size MemoryResources::textSize(float fontSize, const std::string& text) {
     const float width =
         std::ceil(kTextWidthPerCharacter * fontSize * static_cast<float>(characterCount(text)));
     const float height = std::ceil(kTextHeightPerSize * fontSize);
     return Size{width, height};
 }
 
-// --- MemoryKeyValueStore ---
+// --- MemoryStore ---
 
-bool MemoryKeyValueStore::getBool(const std::string& key) const {
+bool MemoryStore::getBool(const std::string& key) const {
     return getInt(key) != 0;
 }
 
-int MemoryKeyValueStore::getInt(const std::string& key) const {
+int MemoryStore::getInt(const std::string& key) const {
     auto found = m_values.find(key);
     return found != m_values.end() ? found->second : 0;
 }
 
-void MemoryKeyValueStore::setBool(const std::string& key, bool value) {
+void MemoryStore::setBool(const std::string& key, bool value) {
     m_values[key] = value ? 1 : 0;
     m_isBool[key] = true;
     m_journal.push_back("setBool " + key + (value ? " 1" : " 0"));
 }
 
-void MemoryKeyValueStore::setInt(const std::string& key, int value) {
+void MemoryStore::setInt(const std::string& key, int value) {
     m_values[key] = value;
     m_isBool[key] = false;
     m_journal.push_back("setInt " + key + " " + std::to_string(value));
 }
 
-void MemoryKeyValueStore::flush() {
+void MemoryStore::flush() {
     m_flushed = m_values;
     m_journal.emplace_back("flush");
 }
 
-bool MemoryKeyValueStore::contains(const std::string& key) const {
+bool MemoryStore::contains(const std::string& key) const {
     return m_values.contains(key);
 }
 
@@ -219,4 +219,4 @@ void RecordingRenderer::fillRect(Rect rect, Color4B color) {
     m_draws.push_back(Draw{0, rect, color, false});
 }
 
-} // namespace engine::headless
+} // namespace engine::memory

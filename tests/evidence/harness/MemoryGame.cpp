@@ -1,4 +1,4 @@
-#include "tests/evidence/harness/HeadlessGame.hpp"
+#include "tests/evidence/harness/MemoryGame.hpp"
 
 #include "engine/core/Application.hpp"
 #include "game/app/launch_entry.hpp"
@@ -18,10 +18,10 @@ bool isBoolKey(const std::string& key) {
 
 } // namespace
 
-HeadlessGame::HeadlessGame(const SavedProgress& saved, engine::Size visible)
+MemoryGame::MemoryGame(const SavedProgress& saved, engine::Size visible)
     : m_driver(visible) {
     reset_game_state_for_new_process();
-    engine::headless::MemoryKeyValueStore& store = m_driver.store;
+    engine::memory::MemoryStore& store = m_driver.store;
     for (const auto& [key, value] : saved) {
         if (isBoolKey(key)) {
             store.setBool(key, value != 0);
@@ -43,12 +43,12 @@ HeadlessGame::HeadlessGame(const SavedProgress& saved, engine::Size visible)
     m_application->onLaunch();
 }
 
-HeadlessGame::~HeadlessGame() {
+MemoryGame::~MemoryGame() {
     // The launch entry hands the application to the process; a relaunch in the same process ends it here.
     delete m_application;
 }
 
-void HeadlessGame::clearRecords() {
+void MemoryGame::clearRecords() {
     m_driver.audio.clear();
     m_driver.ads.clear();
     m_driver.log.clear();

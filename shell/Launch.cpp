@@ -21,7 +21,9 @@ std::filesystem::path storePathFor(const ShellOptions& options, engine::LogSink&
 ShellServices::ShellServices(const ShellOptions& options, const ShellContext& context)
     : store(storePathFor(options, *context.log), *context.log)
     , ads(*context.log)
-    , audio(engine::sdl::makeAudioEngine(options.mute, context.resourceFolder, *context.log)) {}
+    // Without a resource folder there is no sound to play, and one line per effect would say nothing new.
+    , audio(engine::sdl::makeAudioEngine(options.mute || context.resourceFolder.empty(),
+                                         context.resourceFolder, *context.log)) {}
 
 engine::Application* enterGame(const ShellContext& context) {
     context.entry(nullptr, nullptr);

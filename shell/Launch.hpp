@@ -18,6 +18,7 @@ using LaunchEntry = void (*)(void* env, void* thiz);
 // What both runners are started with.
 struct ShellContext {
     LaunchEntry entry = nullptr;
+    // Empty when no folder holds the resource pack: nothing is read then, and the launch has said so.
     std::filesystem::path resourceFolder;
     engine::LogSink* log = nullptr;
 };

@@ -26,6 +26,11 @@ SdlEngine::SdlEngine(SDL_Renderer* target, const ShellOptions& options, const Sh
                      ShellServices& services)
     : m_resources(target, context.resourceFolder)
     , m_renderer(target, m_resources.textures(), visibleSizeOf(options))
-    , m_engine(visibleSizeOf(options), engineServices(m_resources, m_renderer, context, services)) {}
+    , m_engine(visibleSizeOf(options), engineServices(m_resources, m_renderer, context, services)) {
+    if (context.resourceFolder.empty()) {
+        // The launch said once that no folder holds the pack; every file the game asks for fails alike.
+        m_engine.resourceCache().stopReportingFailures();
+    }
+}
 
 } // namespace shell

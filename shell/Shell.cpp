@@ -93,7 +93,13 @@ int runShell(int argc, char** argv, LaunchEntry entry) {
     if (!script) {
         return exitCode;
     }
-    const ShellContext context{entry, resourceFolder(), &log};
+    const ResourceSearch resources = findResources();
+    if (!resources.folder) {
+        // One line for the whole folder, rather than one for every file the game then asks for.
+        log.diagnostic("pelk-tovin: " + describeResources(resources) +
+                       "; playing on with placeholder pictures and no sound");
+    }
+    const ShellContext context{entry, resources.folder.value_or(std::filesystem::path()), &log};
     if (options.headless) {
         return runHeadless(options, *script, context);
     }

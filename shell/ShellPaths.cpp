@@ -1,25 +1,94 @@
 #include "shell/ShellPaths.hpp"
 
 #include <SDL.h>
+#include <cstdlib>
 #include <string>
+#include <system_error>
+
+#ifndef PELK_TOVIN_INSTALLED_RESOURCES
+#error "PELK_TOVIN_INSTALLED_RESOURCES is the installed pack's folder relative to the installed program"
+#endif
 
 namespace shell {
 
 namespace {
+
 constexpr const char* kOrganisation = "PelkTovin";
 constexpr const char* kApplication = "PelkTovin";
 constexpr const char* kStoreFile = "progress.store";
-constexpr const char* kResourceFolder = "resources";
+// Where the build writes the pack: beside the program.
+constexpr const char* kBuildResources = "resources";
+// Where an install puts it, relative to the installed program (from the install's own folder layout).
+constexpr const char* kInstalledResources = PELK_TOVIN_INSTALLED_RESOURCES;
+
+bool holdsPack(const std::filesystem::path& folder) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(folder / kPackStamp, error);
+}
+
+// Absolute and without "..", so that what --help and the messages show is the folder itself.
+std::filesystem::path plain(const std::filesystem::path& folder) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(folder, error);
+    return (error ? folder : absolute).lexically_normal();
+}
+
+std::string quoted(const std::filesystem::path& folder) {
+    return "\"" + folder.string() + "\"";
+}
+
+std::string eitherOf(const std::vector<std::filesystem::path>& folders) {
+    std::string text;
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == folders.size() ? " or " : ", ") + quoted(folders[i]);
+    }
+    return text;
+}
+
 } // namespace
 
-std::filesystem::path resourceFolder() {
-    char* base = SDL_GetBasePath();
-    if (base == nullptr) {
-        return std::filesystem::path(kResourceFolder);
+ResourceSearch findResources(const char* environment,
+                             const std::optional<std::filesystem::path>& programFolder) {
+    ResourceSearch search;
+    if (environment != nullptr && *environment != '\0') {
+        search.fromEnvironment = true;
+        search.searched.push_back(plain(environment));
+    } else if (programFolder) {
+        search.searched.push_back(plain(*programFolder / kBuildResources));
+        search.searched.push_back(plain(*programFolder / kInstalledResources));
     }
-    std::filesystem::path folder = std::filesystem::path(base) / kResourceFolder;
-    SDL_free(base);
-    return folder;
+    for (const std::filesystem::path& folder : search.searched) {
+        if (holdsPack(folder)) {
+            search.folder = folder;
+            break;
+        }
+    }
+    return search;
+}
+
+ResourceSearch findResources() {
+    std::optional<std::filesystem::path> programFolder;
+    if (char* base = SDL_GetBasePath(); base != nullptr) {
+        programFolder = std::filesystem::path(base);
+        SDL_free(base);
+    }
+    return findResources(std::getenv(kResourcesVariable), programFolder);
+}
+
+std::string describeResources(const ResourceSearch& search) {
+    const std::string variable = kResourcesVariable;
+    if (search.folder) {
+        return "resource folder: " + quoted(*search.folder) +
+               (search.fromEnvironment ? " (from " + variable + ")" : "");
+    }
+    if (search.searched.empty()) {
+        return "no resource pack (the program's own folder is unknown); set " + variable +
+               " to the folder of the resource pack";
+    }
+    const std::string where =
+        "no resource pack (a folder with " + std::string(kPackStamp) + ") in " + eitherOf(search.searched);
+    return search.fromEnvironment ? where + ", named by " + variable
+                                  : where + "; set " + variable + " to the folder that holds it";
 }
 
 std::filesystem::path defaultStorePath(engine::LogSink& log) {

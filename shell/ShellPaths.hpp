@@ -3,11 +3,40 @@
 #include "engine/services/LogSink.hpp"
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace shell {
 
-// The game's resource folder: "resources" beside the executable.
-[[nodiscard]] std::filesystem::path resourceFolder();
+// The environment variable that names the resource folder, overriding the places the program looks in.
+inline constexpr const char* kResourcesVariable = "PELK_TOVIN_RESOURCES";
+
+// The file the resource-pack generator writes last into a finished pack: a folder holds the pack when it
+// has this file, however its pictures are stored.
+inline constexpr const char* kPackStamp = "manifest.txt";
+
+// Where the resource pack was looked for and where it was found.
+struct ResourceSearch {
+    // The folder that holds the pack; nullopt when none of the searched folders does.
+    std::optional<std::filesystem::path> folder;
+    // The folders it looks in, in order (the first that holds the pack is used).
+    std::vector<std::filesystem::path> searched;
+    // The folders came from the environment variable, not from the program's own place.
+    bool fromEnvironment = false;
+};
+
+// Finds the pack. `environment` is the variable's value (null when unset; empty counts as unset): when
+// set, its folder alone is searched. Otherwise the build's "resources" beside the program, then the
+// installed share folder relative to the program (so a moved prefix still works). The variable only
+// selects a folder: resource names stay confined to it (engine/backends/sdl/ResourcePath).
+[[nodiscard]] ResourceSearch findResources(const char* environment,
+                                           const std::optional<std::filesystem::path>& programFolder);
+// The same for this process: its environment and the folder its executable is in.
+[[nodiscard]] ResourceSearch findResources();
+
+// One line saying which folder the game reads its resources from, or which folders it searched in vain.
+[[nodiscard]] std::string describeResources(const ResourceSearch& search);
 
 // Where progress is kept unless --store says otherwise: "progress.store" in SDL's per-user data folder
 // for the game (under XDG_DATA_HOME). Without one, the current directory, said once on the log.

@@ -142,7 +142,7 @@ void ResourceCache::trim() {
 }
 
 void ResourceCache::reportOnce(const std::string& name, const std::string& what) {
-    if (m_failed.insert(name).second) {
+    if (m_failed.insert(name).second && m_reportFailures) {
         m_log.diagnostic(what);
     }
 }

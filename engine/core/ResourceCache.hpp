@@ -53,7 +53,10 @@ public:
     void trim();
     [[nodiscard]] std::size_t cachedBytes() const { return m_bytes; }
     [[nodiscard]] std::size_t entryCount() const { return m_entries.size(); }
-    // Names reported as missing or broken so far.
+    // From now on failures are only recorded, not reported: for a launch that found no resource folder at
+    // all and said so once, where a line for every file would repeat it.
+    void stopReportingFailures() { m_reportFailures = false; }
+    // Names reported as missing or broken so far (or recorded, after stopReportingFailures).
     [[nodiscard]] const std::set<std::string>& failedNames() const { return m_failed; }
 
     static constexpr std::size_t kDefaultBudget = 48u * 1024u * 1024u;
@@ -76,6 +79,7 @@ private:
 
     ResourceProvider& m_provider;
     LogSink& m_log;
+    bool m_reportFailures = true;
     std::size_t m_budget;
     std::size_t m_bytes = 0;
     std::uint64_t m_nextEntry = 1;

@@ -1,5 +1,6 @@
 // respack: paints, letters, synthesises and copies every file of the game's resource pack from Debian's
-// fonts and emoji, and refuses to finish unless it made exactly the files of the manifest.
+// fonts and emoji, and refuses to finish unless it made exactly the files of the manifest. A finished pack
+// carries a copy of the manifest, which is how the program tells it from any other folder.
 //
 //   respack --manifest resources/manifest.txt --sources resources --out build/resources
 //           [--depfile FILE --depfile-target OUTPUT]
@@ -34,6 +35,9 @@
 namespace {
 
 constexpr int kExitUsage = 2;
+// The program finds its pack by this copy of the manifest, written last, so that only a finished pack
+// has it (shell/ShellPaths).
+constexpr const char* kPackStamp = "manifest.txt";
 
 struct Options {
     std::filesystem::path manifest;
@@ -121,6 +125,7 @@ public:
 
 int run(const Options& options) {
     const std::set<std::string> manifest = respack::readManifest(options.manifest);
+    std::filesystem::remove(options.out / kPackStamp);
     SdlLibraries libraries;
     respack::TextRenderer text;
     respack::EmojiSource emoji;
@@ -145,6 +150,8 @@ int run(const Options& options) {
     if (!difference.empty()) {
         return 1;
     }
+    std::filesystem::copy_file(options.manifest, options.out / kPackStamp,
+                               std::filesystem::copy_options::overwrite_existing);
     if (options.depfile) {
         std::vector<std::filesystem::path> inputs{options.manifest};
         for (const std::filesystem::path& read : pack.read()) {

@@ -22,7 +22,8 @@ bool hasForbiddenCharacter(std::string_view name) {
 
 std::optional<std::filesystem::path> resolveResourcePath(const std::filesystem::path& folder,
                                                          std::string_view name) {
-    if (name.empty() || name.front() == '/' || hasForbiddenCharacter(name)) {
+    // An empty folder is no folder; a name resolved against it would reach the current directory.
+    if (folder.empty() || name.empty() || name.front() == '/' || hasForbiddenCharacter(name)) {
         return std::nullopt;
     }
     std::filesystem::path resolved = folder;

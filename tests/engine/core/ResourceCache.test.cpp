@@ -69,6 +69,21 @@ TEST_F(ResourceCacheTest, MissingFontIsReportedOnceForAllItsTexts) {
     EXPECT_THAT(log.diagnostics(), ElementsAre("missing or unreadable font: fonts/arial.ttf"));
 }
 
+TEST_F(ResourceCacheTest, AfterReportingStopsFailuresAreRecordedButNotLogged) {
+    provider.markMissing("level1bg.png");
+    provider.markMissing("fonts/arial.ttf");
+    cache->stopReportingFailures();
+
+    const ImageRef picture = cache->acquireImage("level1bg.png");
+    const ImageRef text = cache->acquireText("fonts/arial.ttf", 30.0f, "00");
+    (void)cache->particleDefinition("level1bg.plist");
+
+    EXPECT_TRUE(picture.placeholder);
+    EXPECT_TRUE(text.placeholder);
+    EXPECT_THAT(log.diagnostics(), IsEmpty());
+    EXPECT_THAT(cache->failedNames(), ElementsAre("fonts/arial.ttf", "level1bg.plist", "level1bg.png"));
+}
+
 TEST_F(ResourceCacheTest, PictureIsDecodedOnceAndSharedWhileShown) {
     provider.setImageSize("hint.png", 80, 40);
 

@@ -1,5 +1,6 @@
 // The pack's generator: the same inputs give the same bytes, it refuses to finish unless it made exactly
-// the manifest, and it draws for the game's own item layout.
+// the manifest (and only a finished pack carries the manifest's copy), and it draws for the game's own
+// item layout.
 
 #include "game/level/content/level_content.hpp"
 #include "tests/tools/respack/PackTestSupport.hpp"
@@ -46,6 +47,9 @@ TEST(PackGenerator, RunsAgainToTheSameBytes) {
         EXPECT_TRUE(fresh == pack_test::readFile(pack_test::packFolder() / name))
             << name << " differs from the build's";
     }
+    // The copy of the manifest a finished pack is recognised by.
+    EXPECT_EQ(pack_test::readFile(temp.path() / "pack" / "manifest.txt"),
+              pack_test::readFile(pack_test::manifestPath()));
 }
 
 TEST(PackGenerator, RefusesToFinishWhenTheManifestDiffersFromWhatItMakes) {
@@ -60,8 +64,11 @@ TEST(PackGenerator, RefusesToFinishWhenTheManifestDiffersFromWhatItMakes) {
         }
         out << "a_picture_nobody_paints.png\n";
     }
+    // A pack that was finished before: failing now, it must not pass for a finished one any longer.
+    temp.write("pack/manifest.txt", "homebg.png\n");
     std::string errors;
     EXPECT_NE(runGenerator(manifest, temp.path() / "pack", errors), 0);
+    EXPECT_FALSE(std::filesystem::exists(temp.path() / "pack" / "manifest.txt"));
     EXPECT_NE(errors.find("a_picture_nobody_paints.png is in the manifest but was not made"),
               std::string::npos)
         << errors;

@@ -44,5 +44,9 @@ TEST(ResourcePath, NamesThatCouldReachElsewhereAreRefused) {
     }
 }
 
+TEST(ResourcePath, AnEmptyFolderHoldsNothingRatherThanTheCurrentDirectory) {
+    EXPECT_FALSE(resolveResourcePath("", "level1bg.png").has_value());
+}
+
 } // namespace
 } // namespace engine::sdl

@@ -1,6 +1,7 @@
 // Feeds any bytes to the headless script reader. Every command and every error must point at a real line
 // of the script, in order, and the values of the commands must be ones the runner can use as they are.
 
+#include "engine/core/FrameRate.hpp"
 #include "fuzz/FuzzCheck.hpp"
 #include "shell/Script.hpp"
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr long kMaxWaitFrames = static_cast<long>(shell::kMaxWaitSeconds) * shell::kFramesPerSecond;
+constexpr long kMaxWaitFrames = static_cast<long>(shell::kMaxWaitSeconds) * engine::kFramesPerSecond;
 
 bool usesPoint(shell::ScriptCommand::Kind kind) {
     using Kind = shell::ScriptCommand::Kind;

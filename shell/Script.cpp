@@ -1,5 +1,8 @@
 #include "shell/Script.hpp"
 
+#include "engine/core/FrameRate.hpp"
+#include "engine/core/Text.hpp"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -12,6 +15,9 @@ namespace shell {
 
 namespace {
 
+using engine::text::isBlank;
+using engine::text::trim;
+using engine::text::words;
 using Kind = ScriptCommand::Kind;
 
 enum class Arguments { None, Seconds, Point, File };
@@ -35,20 +41,6 @@ constexpr std::array<CommandForm, 10> kCommands{{
     {"quit", Kind::Quit, Arguments::None},
 }};
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string_view trim(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 std::string_view withoutComment(std::string_view line) {
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (line[i] == '#' && (i == 0 || isBlank(line[i - 1]))) {
@@ -56,24 +48,6 @@ std::string_view withoutComment(std::string_view line) {
         }
     }
     return line;
-}
-
-std::vector<std::string_view> words(std::string_view text) {
-    std::vector<std::string_view> out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && isBlank(text[i])) {
-            ++i;
-        }
-        const std::size_t start = i;
-        while (i < text.size() && !isBlank(text[i])) {
-            ++i;
-        }
-        if (i > start) {
-            out.push_back(text.substr(start, i - start));
-        }
-    }
-    return out;
 }
 
 std::optional<double> parseNumber(std::string_view text) {
@@ -120,7 +94,7 @@ std::variant<ScriptCommand, std::string> parseLine(std::string_view content, int
         if (!seconds || *seconds < 0.0 || *seconds > kMaxWaitSeconds) {
             return "bad number of seconds '" + std::string(parts[1]) + "' (want 0 to 86400)";
         }
-        command.frames = std::lround(*seconds * kFramesPerSecond);
+        command.frames = std::lround(*seconds * engine::kFramesPerSecond);
         break;
     }
     case Arguments::Point: {

@@ -33,7 +33,6 @@ struct ParsedScript {
     std::vector<ScriptError> errors;
 };
 
-inline constexpr int kFramesPerSecond = 60;
 // A day of waiting is far more than any script needs, and keeps the frame count well inside range.
 inline constexpr double kMaxWaitSeconds = 86400.0;
 

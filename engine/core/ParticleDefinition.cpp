@@ -1,5 +1,7 @@
 #include "engine/core/ParticleDefinition.hpp"
 
+#include "engine/core/Text.hpp"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -12,6 +14,9 @@ namespace engine {
 
 namespace {
 
+using text::trim;
+using text::words;
+
 // Bigger magnitudes are typing mistakes, and would overflow the float maths of the simulation.
 constexpr double kMaxMagnitude = 1.0e6;
 constexpr int kMinParticles = 1;
@@ -19,56 +24,10 @@ constexpr int kMaxParticles = 2000;
 // How much of an offending key or value a message quotes.
 constexpr std::size_t kQuoteLength = 40;
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && isBlank(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
-// Shows any bytes safely in a one-line message: printable ASCII as is, the rest as \xNN.
+// Shows any bytes safely in a one-line message.
 std::string quote(std::string_view s) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out = "'";
     const bool cut = s.size() > kQuoteLength;
-    for (const char c : s.substr(0, kQuoteLength)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f) {
-            out += c;
-        } else {
-            out += "\\x";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0x0f];
-        }
-    }
-    out += cut ? "...'" : "'";
-    return out;
-}
-
-// Splits a value into its whitespace-separated words.
-std::vector<std::string_view> words(std::string_view s) {
-    std::vector<std::string_view> out;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && isBlank(s[i])) {
-            ++i;
-        }
-        const std::size_t start = i;
-        while (i < s.size() && !isBlank(s[i])) {
-            ++i;
-        }
-        if (i > start) {
-            out.push_back(s.substr(start, i - start));
-        }
-    }
-    return out;
+    return "'" + text::escapeBytes(s.substr(0, kQuoteLength)) + (cut ? "...'" : "'");
 }
 
 bool parseDouble(std::string_view word, double& out) {

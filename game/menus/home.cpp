@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int Banner_Position = 1;
-constexpr const char* Button_Sound = "Button.mp3";
 constexpr const char* Sound_On_Image = "homesound.png";
 constexpr const char* Sound_Off_Image = "homemute.png";
 

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr const char* Button_Sound = "Button.mp3";
 constexpr const char* Page_Sound = "NextPrevToch.mp3";
 constexpr const char* Page_Unlock_Timer = "nextEnabled";
 
@@ -60,7 +59,7 @@ struct Level_Door {
     bool sets_Get_Level_No;
 };
 
-constexpr Level_Door Level_Doors[level_screen::Level_Count] = {
+constexpr Level_Door Level_Doors[Level_Count] = {
     {&level1::createScene, engine::TransitionKind::FadeThroughBlack, true},
     {&level2::createScene, engine::TransitionKind::FadeTilesTopRight, false},
     {&level3::createScene, engine::TransitionKind::FadeTilesDown, false},

@@ -4,6 +4,7 @@
 // dimmed by the unlock state, a particle effect, the mascot and a full-screen ad.
 
 #include "engine/core/Layer.hpp"
+#include "game/level/content/level_content.hpp"
 
 #include <array>
 #include <cstdint>
@@ -17,7 +18,6 @@ struct Touch;
 
 class level_screen : public engine::Layer {
 public:
-    static constexpr int Level_Count = 10;
     static constexpr int Last_Page = 4;
     // A level button at full opacity is open; dimmed, it ignores taps.
     static constexpr std::uint8_t Open_Level_Opacity = 255;

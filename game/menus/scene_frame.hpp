@@ -48,6 +48,9 @@ struct Scale_Ratios {
 [[nodiscard]] std::unique_ptr<engine::Action> Tap_Action(Scale_Ratios r);
 [[nodiscard]] std::unique_ptr<engine::Action> Press_Action(Scale_Ratios r);
 
+// The click of every button of every screen.
+inline constexpr const char* Button_Sound = "Button.mp3";
+
 // Plays a sound effect once, only while MUSIC is 1.
 void Play_Sound(const std::string& file);
 

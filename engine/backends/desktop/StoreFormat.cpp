@@ -1,5 +1,7 @@
 #include "engine/backends/desktop/StoreFormat.hpp"
 
+#include "engine/core/Text.hpp"
+
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -11,7 +13,6 @@ namespace {
 
 constexpr std::string_view kChecksumPrefix = "crc32 ";
 constexpr std::size_t kChecksumDigits = 8;
-constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 constexpr char kQuote = '"';
 constexpr char kEscape = '%';
 constexpr unsigned char kFirstPlainByte = 0x20;
@@ -42,24 +43,14 @@ std::uint32_t crc32(std::string_view bytes) {
     return c ^ 0xFFFFFFFFu;
 }
 
-bool isPlainKeyByte(unsigned char c) {
+constexpr bool isPlainKeyByte(unsigned char c) {
     return c >= kFirstPlainByte && c <= kLastPlainByte && c != kQuote && c != kEscape;
 }
 
+constexpr text::ByteEscape kKeyEscape{"%", true, isPlainKeyByte};
+
 std::string escapeKey(std::string_view key) {
-    std::string out;
-    out.reserve(key.size());
-    for (const char ch : key) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (isPlainKeyByte(c)) {
-            out += ch;
-        } else {
-            out += kEscape;
-            out += kHexDigits[c >> 4];
-            out += kHexDigits[c & 0xFu];
-        }
-    }
-    return out;
+    return text::escapeBytes(key, kKeyEscape);
 }
 
 std::optional<int> hexDigitValue(char c) {

@@ -8,7 +8,6 @@ namespace engine::memory {
 
 namespace {
 constexpr int kTouchId = 0;
-constexpr double kFramesPerSecond = 60.0;
 } // namespace
 
 MemoryDriver::MemoryDriver(Size visibleSize) {
@@ -35,7 +34,7 @@ void MemoryDriver::step(double dt) {
 void MemoryDriver::advance(double seconds) {
     const long long frames = std::llround(seconds * kFramesPerSecond);
     for (long long i = 0; i < frames; ++i) {
-        step(kFrame);
+        step(kFrameSeconds);
     }
 }
 

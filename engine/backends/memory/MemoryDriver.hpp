@@ -2,6 +2,7 @@
 
 #include "engine/backends/memory/MemoryServices.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/FrameRate.hpp"
 
 #include <memory>
 
@@ -15,8 +16,6 @@ namespace engine::memory {
 // Nothing reads the wall clock.
 class MemoryDriver {
 public:
-    static constexpr double kFrame = 1.0 / 60.0;
-
     explicit MemoryDriver(Size visibleSize = {1024, 768});
     ~MemoryDriver();
 
@@ -24,8 +23,8 @@ public:
     [[nodiscard]] Scene* scene() const;
 
     // One frame of dt seconds.
-    void step(double dt = kFrame);
-    // Whole frames of 1/60 s until `seconds` have passed (rounded to the nearest frame).
+    void step(double dt = kFrameSeconds);
+    // Whole frames until `seconds` have passed (rounded to the nearest frame).
     void advance(double seconds);
 
     void touchDown(Vec2 p);

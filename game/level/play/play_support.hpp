@@ -17,7 +17,6 @@ class Node;
 
 namespace level_play {
 
-inline constexpr const char* Button_Sound = "Button.mp3";
 inline constexpr const char* Countdown_Key = "Show_time";
 inline constexpr double Countdown_Interval = 1.0;
 

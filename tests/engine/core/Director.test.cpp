@@ -2,6 +2,7 @@
 
 #include "engine/backends/memory/MemoryDriver.hpp"
 #include "engine/core/CompositeActions.hpp"
+#include "engine/core/FrameRate.hpp"
 #include "engine/core/IntervalActions.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/TouchListener.hpp"
@@ -191,7 +192,7 @@ TEST_F(DirectorTest, StoppedAnimationNeitherTicksNorDraws) {
     frame();
     EXPECT_EQ(drawLog, (std::vector<std::string>{"scene"}));
     // The time spent stopped does not count: a quarter second more reaches the timer's half second.
-    driver.advance(0.25 - engine::memory::MemoryDriver::kFrame);
+    driver.advance(0.25 - engine::kFrameSeconds);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(mover->position(), (engine::Vec2{50.0f, 0.0f}));
 }

@@ -3,6 +3,7 @@
 #include "engine/backends/sdl/SdlAudioEngine.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/FrameRate.hpp"
 #include "game/app/launch_entry.hpp"
 #include "game/state/game_state.hpp"
 
@@ -18,8 +19,6 @@ namespace evidence {
 namespace {
 
 constexpr int kTouchId = 0;
-constexpr double kFrame = 1.0 / 60.0;
-constexpr double kFramesPerSecond = 60.0;
 
 // No display and no loudspeaker, whatever the environment says.
 void useDummyDrivers() {
@@ -157,15 +156,15 @@ void SdlGame::tap(engine::Vec2 point) {
 }
 
 void SdlGame::advance(double seconds) {
-    const long long frames = std::llround(seconds * kFramesPerSecond);
+    const long long frames = std::llround(seconds * engine::kFramesPerSecond);
     for (long long i = 0; i < frames; ++i) {
-        m_engine->frame(kFrame);
+        m_engine->frame(engine::kFrameSeconds);
     }
 }
 
 void SdlGame::drawFrame() {
     m_engine->setRenderer(m_renderer.get());
-    m_engine->frame(kFrame);
+    m_engine->frame(engine::kFrameSeconds);
     setDrawing(m_drawing);
 }
 

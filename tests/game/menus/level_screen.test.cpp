@@ -76,7 +76,7 @@ TEST_P(LevelSelectLocks, UnlockStateOpensLevelsFourToStatePlusOne) {
     Level = c.level;
     open();
 
-    for (int i = 0; i < level_screen::Level_Count; ++i) {
+    for (int i = 0; i < Level_Count; ++i) {
         const int expected =
             i < c.open_levels ? level_screen::Open_Level_Opacity : level_screen::Locked_Level_Opacity;
         EXPECT_EQ(screen->Level_Button[i]->opacity(), expected) << "level " << i + 1;

@@ -4,6 +4,7 @@
 // and every action is a real touch at a node's place, with the clock stepped at 1/60 s.
 
 #include "engine/backends/memory/MemoryDriver.hpp"
+#include "engine/core/FrameRate.hpp"
 #include "engine/core/Layer.hpp"
 #include "engine/core/Menu.hpp"
 #include "engine/core/Scene.hpp"
@@ -28,7 +29,7 @@ using engine::memory::MemoryDriver;
 // The start of play comes one second after the level scene starts running.
 inline constexpr double Start_Of_Play = 1.0;
 inline constexpr double Completion_Delay = 2.5;
-inline constexpr double One_Frame = MemoryDriver::kFrame;
+inline constexpr double One_Frame = engine::kFrameSeconds;
 
 // The centre of a node's box on the screen.
 inline engine::Vec2 centre_of(const engine::Node* node) {

@@ -7,8 +7,10 @@
 #include "shell/InputMapping.hpp"
 #include "shell/LifecycleTracker.hpp"
 #include "shell/SdlEngine.hpp"
+#include "shell/ShellPaths.hpp"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -35,6 +37,21 @@ bool isInvisibleVideoDriver(const char* driver) {
 void reportNoDisplay(engine::LogSink& log, const std::string& why) {
     log.diagnostic("pelk-tovin: no display to open a window on (" + why +
                    ").\nTo play without a display, replay a script: pelk-tovin --headless --script FILE");
+}
+
+// The window shows the same icon as the game's menu entry. Without it the window still plays, said once.
+void setWindowIcon(SDL_Window* window, const std::filesystem::path& resourceFolder, engine::LogSink& log) {
+    const std::filesystem::path path = windowIconPath(resourceFolder);
+    if (path.empty()) {
+        return;
+    }
+    SDL_Surface* icon = IMG_Load(path.c_str());
+    if (icon == nullptr) {
+        log.diagnostic("shell: the window has no icon (\"" + path.string() + "\": " + IMG_GetError() + ")");
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 class EngineTouches final : public TouchSink {
@@ -270,6 +287,7 @@ int runDesktop(const ShellOptions& options, const ShellContext& context) {
         reportNoDisplay(log, window.error());
         return kExitFailure;
     }
+    setWindowIcon(window.window(), context.resourceFolder, log);
     SdlEngine game(window.renderer(), options, context, services);
 
     if (!application->onLaunch()) {

@@ -16,6 +16,8 @@ namespace {
 constexpr const char* kOrganisation = "PelkTovin";
 constexpr const char* kApplication = "PelkTovin";
 constexpr const char* kStoreFile = "progress.store";
+// The window's icon, relative to the resource folder: the menu's own icon (tools/respack paints it).
+constexpr const char* kWindowIcon = "../icons/hicolor/128x128/apps/pelk-tovin.png";
 // Where the build writes the pack: beside the program.
 constexpr const char* kBuildResources = "resources";
 // Where an install puts it, relative to the installed program (from the install's own folder layout).
@@ -89,6 +91,13 @@ std::string describeResources(const ResourceSearch& search) {
         "no resource pack (a folder with " + std::string(kPackStamp) + ") in " + eitherOf(search.searched);
     return search.fromEnvironment ? where + ", named by " + variable
                                   : where + "; set " + variable + " to the folder that holds it";
+}
+
+std::filesystem::path windowIconPath(const std::filesystem::path& resourceFolder) {
+    if (resourceFolder.empty()) {
+        return {};
+    }
+    return (resourceFolder / kWindowIcon).lexically_normal();
 }
 
 std::filesystem::path defaultStorePath(engine::LogSink& log) {

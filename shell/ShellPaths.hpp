@@ -38,6 +38,11 @@ struct ResourceSearch {
 // One line saying which folder the game reads its resources from, or which folders it searched in vain.
 [[nodiscard]] std::string describeResources(const ResourceSearch& search);
 
+// The game's desktop icon, shown as its window's icon: in the icon theme's folder beside the resource
+// folder (share/icons beside share/pelk-tovin installed, icons/ beside resources/ in the build). Empty
+// when there is no resource folder.
+[[nodiscard]] std::filesystem::path windowIconPath(const std::filesystem::path& resourceFolder);
+
 // Where progress is kept unless --store says otherwise: "progress.store" in SDL's per-user data folder
 // for the game (under XDG_DATA_HOME). Without one, the current directory, said once on the log.
 [[nodiscard]] std::filesystem::path defaultStorePath(engine::LogSink& log);

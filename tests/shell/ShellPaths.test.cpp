@@ -133,5 +133,13 @@ TEST_F(ResourceSearchTest, SaysWhichFolderItUsesOrEveryFolderItSearched) {
     EXPECT_EQ(named.find("build"), std::string::npos) << named;
 }
 
+TEST(WindowIcon, IsTheMenuIconBesideTheResourceFolderInTheBuildAndInstalled) {
+    EXPECT_EQ(windowIconPath("/usr/share/pelk-tovin"),
+              "/usr/share/icons/hicolor/128x128/apps/pelk-tovin.png");
+    EXPECT_EQ(windowIconPath("/src/build/default/resources"),
+              "/src/build/default/icons/hicolor/128x128/apps/pelk-tovin.png");
+    EXPECT_EQ(windowIconPath(""), "");
+}
+
 } // namespace
 } // namespace shell

@@ -3,7 +3,9 @@
 // carries a copy of the manifest, which is how the program tells it from any other folder.
 //
 //   respack --manifest resources/manifest.txt --sources resources --out build/resources
-//           [--depfile FILE --depfile-target OUTPUT]
+//           [--icons build/icons] [--depfile FILE --depfile-target OUTPUT]
+//
+// --icons also paints the desktop's icons of the game (not part of the pack: the game never asks for them).
 //
 // The same inputs give byte-identical files on every run: no clock, no unseeded randomness, no threads.
 
@@ -13,6 +15,7 @@
 #include "tools/respack/PackWriter.hpp"
 #include "tools/respack/Text.hpp"
 #include "tools/respack/art/CopiedFiles.hpp"
+#include "tools/respack/art/DesktopIcons.hpp"
 #include "tools/respack/art/Hud.hpp"
 #include "tools/respack/art/Levels.hpp"
 #include "tools/respack/art/Menus.hpp"
@@ -43,13 +46,14 @@ struct Options {
     std::filesystem::path manifest;
     std::filesystem::path sources;
     std::filesystem::path out;
+    std::optional<std::filesystem::path> icons;
     std::optional<std::filesystem::path> depfile;
     std::filesystem::path depfileTarget;
 };
 
 void printUsage() {
     std::fprintf(stderr, "usage: respack --manifest FILE --sources DIR --out DIR"
-                         " [--depfile FILE --depfile-target OUTPUT]\n");
+                         " [--icons DIR] [--depfile FILE --depfile-target OUTPUT]\n");
 }
 
 std::optional<Options> parseOptions(int argc, char** argv) {
@@ -66,6 +70,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             options.sources = value;
         } else if (flag == "--out") {
             options.out = value;
+        } else if (flag == "--icons") {
+            options.icons = value;
         } else if (flag == "--depfile") {
             options.depfile = value;
         } else if (flag == "--depfile-target") {
@@ -149,6 +155,10 @@ int run(const Options& options) {
     }
     if (!difference.empty()) {
         return 1;
+    }
+    if (options.icons) {
+        respack::PackWriter icons(*options.icons);
+        respack::art::paintDesktopIcons(studio, icons);
     }
     std::filesystem::copy_file(options.manifest, options.out / kPackStamp,
                                std::filesystem::copy_options::overwrite_existing);

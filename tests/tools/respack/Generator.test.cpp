@@ -5,6 +5,7 @@
 #include "game/level/content/level_content.hpp"
 #include "tests/tools/respack/PackTestSupport.hpp"
 #include "tools/respack/LevelLayout.hpp"
+#include "tools/respack/art/DesktopIcons.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,13 +26,21 @@ std::string quoted(const std::filesystem::path& path) {
     return out + "'";
 }
 
-// Runs the generator into `out` with the manifest given; returns its exit status, its stderr in `errors`.
-int runGenerator(const std::filesystem::path& manifest, const std::filesystem::path& out,
-                 std::string& errors) {
+// The desktop icons the build painted beside the pack, by size.
+std::filesystem::path desktopIcon(const std::filesystem::path& icons, int size) {
+    const std::string side = std::to_string(size);
+    return icons / "hicolor" / (side + "x" + side) / "apps" / "pelk-tovin.png";
+}
+
+// Runs the generator into `out` (and its icons into `icons`, when given) with the manifest given; returns
+// its exit status, its stderr in `errors`.
+int runGenerator(const std::filesystem::path& manifest, const std::filesystem::path& out, std::string& errors,
+                 const std::filesystem::path& icons = {}) {
     const std::filesystem::path errorFile = out.parent_path() / (out.filename().string() + ".stderr");
     const std::string command = quoted(pack_test::generatorPath()) + " --manifest " + quoted(manifest) +
                                 " --sources " + quoted(pack_test::sourceFolder() / "resources") + " --out " +
-                                quoted(out) + " > /dev/null 2> " + quoted(errorFile);
+                                quoted(out) + (icons.empty() ? "" : " --icons " + quoted(icons)) +
+                                " > /dev/null 2> " + quoted(errorFile);
     const int status = std::system(command.c_str());
     errors = pack_test::readFile(errorFile);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -40,7 +49,14 @@ int runGenerator(const std::filesystem::path& manifest, const std::filesystem::p
 TEST(PackGenerator, RunsAgainToTheSameBytes) {
     TempFolder temp;
     std::string errors;
-    ASSERT_EQ(runGenerator(pack_test::manifestPath(), temp.path() / "pack", errors), 0) << errors;
+    ASSERT_EQ(runGenerator(pack_test::manifestPath(), temp.path() / "pack", errors, temp.path() / "icons"), 0)
+        << errors;
+    for (const int size : respack::art::kDesktopIconSizes) {
+        const std::string fresh = pack_test::readFile(desktopIcon(temp.path() / "icons", size));
+        EXPECT_FALSE(fresh.empty()) << size;
+        EXPECT_TRUE(fresh == pack_test::readFile(desktopIcon(pack_test::buildFolder() / "icons", size)))
+            << "the " << size << " icon differs from the build's";
+    }
     for (const std::string& name : pack_test::manifestNames()) {
         const std::string fresh = pack_test::readFile(temp.path() / "pack" / name);
         EXPECT_FALSE(fresh.empty()) << name;
@@ -73,6 +89,23 @@ TEST(PackGenerator, RefusesToFinishWhenTheManifestDiffersFromWhatItMakes) {
               std::string::npos)
         << errors;
     EXPECT_NE(errors.find("homebg.png was made but is not in the manifest"), std::string::npos) << errors;
+}
+
+// The desktop's icon is the game's mascot: the same picture at the game's size, and PNG at every size, the
+// one format the icon theme takes.
+TEST(PackGenerator, PaintsTheDesktopIconAsTheMascotAtEachSize) {
+    const pack_test::SdlLibraries sdl;
+    ASSERT_TRUE(sdl.ready()) << SDL_GetError();
+    for (const int size : respack::art::kDesktopIconSizes) {
+        const std::filesystem::path icon = desktopIcon(pack_test::buildFolder() / "icons", size);
+        EXPECT_EQ(pack_test::readFile(icon).substr(0, 8), "\x89PNG\r\n\x1a\n") << icon;
+        const pack_test::Surface picture(IMG_Load(icon.c_str()));
+        ASSERT_TRUE(picture) << icon << ": " << IMG_GetError();
+        EXPECT_EQ(picture->w, size);
+        EXPECT_EQ(picture->h, size);
+    }
+    EXPECT_TRUE(pack_test::readFile(desktopIcon(pack_test::buildFolder() / "icons", 128)) ==
+                pack_test::readFile(pack_test::packFolder() / "pelk_tovin.png"));
 }
 
 TEST(PackGenerator, DrawsForTheGamesItemLayout) {

@@ -5,6 +5,7 @@
 #include "tools/respack/Random.hpp"
 #include "tools/respack/art/Icons.hpp"
 #include "tools/respack/art/LevelThemes.hpp"
+#include "tools/respack/art/Mascot.hpp"
 #include "tools/respack/art/Scenery.hpp"
 #include "tools/respack/art/Sticker.hpp"
 #include "tools/respack/art/Widgets.hpp"
@@ -178,19 +179,6 @@ Image magnifier(Studio& studio) {
     return image;
 }
 
-Image mascot(Studio& studio) {
-    Image image(kMascotSize, kMascotSize);
-    const float c = static_cast<float>(kMascotSize) * 0.5f;
-    // A sky disc fills the backdrops' window at every step of the pulse (0.95 of it still covers the hole).
-    fill(image, circle(c, c, c - 1.0f),
-         Paint::radial(rgb(0xe4f8ff), rgb(0x5cc0f0), {c - 14.0f, c - 18.0f}, c * 1.1f));
-    cloud(image, c - 34.0f, c + 34.0f, 0.35f);
-    cloud(image, c + 40.0f, c - 36.0f, 0.28f);
-    placeSticker(image, sticker(studio.emoji, U'\U0001F989', 86), c - 6.0f, c + 4.0f);
-    placeSticker(image, sticker(studio.emoji, U'\U0001F50E', 50, -20.0f), c + 30.0f, c + 26.0f);
-    return image;
-}
-
 Image levelSelectBackground(Studio& studio) {
     Image image(kLevelSelectWidth, kLevelSelectHeight);
     // Where the frame's design point (x, y) lands in this picture.
@@ -269,7 +257,7 @@ void paintMenus(Studio& studio, const std::vector<Image>& backdrops) {
     pack.png("more.png", moreButton(studio));
     pack.png("homesound.png", homeSound(true));
     pack.png("homemute.png", homeSound(false));
-    pack.png("pelk_tovin.png", mascot(studio));
+    pack.png("pelk_tovin.png", mascot(studio, kMascotSize));
     pack.png("levelscreenbg.png", levelSelectBackground(studio));
     pack.png("levelscreenbg_1.png", levelSelectOverlay(studio));
     // The right-hand button shows the following page and the left-hand one the preceding page, whatever

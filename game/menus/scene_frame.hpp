@@ -6,9 +6,9 @@
 #include "engine/core/Action.hpp"
 #include "engine/core/Geometry.hpp"
 #include "engine/core/Layer.hpp"
+#include "engine/core/NodeFactory.hpp"
 #include "engine/core/Scene.hpp"
 
-#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -65,35 +65,18 @@ engine::Sprite* make_mascot(engine::Layer& layer, Scale_Ratios r, double slide_d
 // cancelled handler), at the scene-graph priority of the layer.
 void register_touch_listener(engine::Layer& layer);
 
-// The screen factory: non-throwing allocation, zero fill, construction, the build step through its
-// virtual slot; autoreleased on success, destroyed and null on failure. `before_build` runs between
-// construction and the build step (the level scene stores its number there).
-template <typename Screen, typename BeforeBuild>
-Screen* create_screen(BeforeBuild before_build) {
-    void* storage = ::operator new(sizeof(Screen), std::nothrow);
-    if (storage == nullptr) {
+// The screen factory: non-throwing allocation and construction, then the engine's last step of every
+// factory (the build step; autoreleased on success, destroyed and null on failure). Every field of a screen
+// has an initialiser of 0, false or null, so what construction leaves alone starts zero-filled.
+// `before_build` runs between construction and the build step (the level scene stores its number there).
+template <typename Screen, typename BeforeBuild = void (*)(Screen&)>
+Screen* create_screen(BeforeBuild before_build = [](Screen&) {}) {
+    Screen* screen = new (std::nothrow) Screen();
+    if (screen == nullptr) {
         return nullptr;
     }
-    std::memset(storage, 0, sizeof(Screen));
-    Screen* screen = nullptr;
-    try {
-        screen = new (storage) Screen();
-    } catch (...) {
-        ::operator delete(storage, std::nothrow);
-        throw;
-    }
     before_build(*screen);
-    if (static_cast<engine::Layer*>(screen)->init()) {
-        screen->autorelease();
-        return screen;
-    }
-    delete screen;
-    return nullptr;
-}
-
-template <typename Screen>
-Screen* create_screen() {
-    return create_screen<Screen>([](Screen&) {});
+    return engine::autoreleasedIfBuilt(screen);
 }
 
 // A new scene with the layer as its only child. A factory that yields no layer gives an empty scene

@@ -5,7 +5,10 @@
 #include "level_test_support.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 
 namespace {
@@ -19,6 +22,30 @@ protected:
     void SetUp() override { reset_game_state_for_new_process(); }
     MemoryDriver driver;
 };
+
+// The fields the build step leaves alone start at 0, false or null; element 0 of the numbered arrays is
+// never touched.
+void expect_fields_the_build_leaves_alone_zero(const level_layer& layer) {
+    EXPECT_FALSE(layer.isSettingOpen);
+    EXPECT_EQ(layer.Hint_Value, 0);
+    EXPECT_EQ(layer.rightcount, 0);
+    EXPECT_EQ(layer.isRightTouch, 0);
+    for (int i = 0; i <= Item_Count; ++i) {
+        EXPECT_EQ(layer.Is_Real_Object_Found[i], 0);
+        EXPECT_EQ(layer.Real_Object_Touch[i], 0);
+        EXPECT_EQ(layer.Hint_Object_Mark[i], 0);
+    }
+    for (int s = 0; s <= Slot_Count; ++s) {
+        EXPECT_FALSE(layer.Next_Object_Enable[s]);
+    }
+    EXPECT_EQ(layer.Score_Popup_Label, nullptr);
+    EXPECT_EQ(layer.Nagative_Score_Label, nullptr);
+    EXPECT_EQ(layer.Bg_Particle_2, nullptr);
+    EXPECT_EQ(layer.Find_Slot_Position[0], engine::Vec2{});
+    EXPECT_EQ(layer.Find_Object[0], nullptr);
+    EXPECT_EQ(layer.Real_Object[0], nullptr);
+    EXPECT_EQ(layer.Object_Name[0], nullptr);
+}
 
 struct Record_Case {
     int level;
@@ -40,37 +67,24 @@ TEST_F(LevelLayer, RecordRightAfterCreation) {
         EXPECT_EQ(layer->Level_Number, c.level);
         EXPECT_EQ(layer->Time_Count, c.time_count);
         EXPECT_TRUE(layer->isGamePause);
-        EXPECT_FALSE(layer->isSettingOpen);
-        EXPECT_EQ(layer->Hint_Value, 0);
-        EXPECT_EQ(layer->rightcount, 0);
-        EXPECT_EQ(layer->isRightTouch, 0);
         for (int i = 1; i <= Item_Count; ++i) {
-            EXPECT_EQ(layer->Is_Real_Object_Found[i], 0);
-            EXPECT_EQ(layer->Real_Object_Touch[i], 0);
-            EXPECT_EQ(layer->Hint_Object_Mark[i], 0);
             EXPECT_NE(layer->Real_Object[i], nullptr);
             EXPECT_NE(layer->Find_Object[i], nullptr);
             EXPECT_NE(layer->Object_Name[i], nullptr);
         }
-        for (int s = 1; s <= Slot_Count; ++s) {
-            EXPECT_FALSE(layer->Next_Object_Enable[s]);
-        }
-        EXPECT_EQ(layer->Score_Popup_Label, nullptr);
-        EXPECT_EQ(layer->Nagative_Score_Label, nullptr);
         EXPECT_EQ(layer->Extra_Object != nullptr, c.has_overlay);
         EXPECT_EQ(layer->Bg_Particle != nullptr, c.has_effect);
-        EXPECT_EQ(layer->Bg_Particle_2, nullptr);
-
-        // Element 0 of the numbered arrays is never touched.
-        EXPECT_EQ(layer->Find_Slot_Position[0], engine::Vec2{});
-        EXPECT_EQ(layer->Find_Object[0], nullptr);
-        EXPECT_EQ(layer->Real_Object[0], nullptr);
-        EXPECT_EQ(layer->Object_Name[0], nullptr);
-        EXPECT_EQ(layer->Is_Real_Object_Found[0], 0);
-        EXPECT_EQ(layer->Real_Object_Touch[0], 0);
-        EXPECT_EQ(layer->Hint_Object_Mark[0], 0);
-        EXPECT_FALSE(layer->Next_Object_Enable[0]);
+        expect_fields_the_build_leaves_alone_zero(*layer);
     }
+}
+
+TEST_F(LevelLayer, ConstructionAloneZeroesThoseFieldsWhateverTheStorageHeld) {
+    // The screen factory does not clear the storage it gets; the fields' own initialisers have to.
+    alignas(level_layer) std::array<std::byte, sizeof(level_layer)> storage;
+    storage.fill(std::byte{0xA5});
+    level_layer* layer = new (storage.data()) level_layer();
+    expect_fields_the_build_leaves_alone_zero(*layer);
+    layer->~level_layer();
 }
 
 TEST_F(LevelLayer, EachEntryPointOpensItsOwnLevel) {

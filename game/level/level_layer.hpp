@@ -6,6 +6,7 @@
 
 #include "engine/core/Geometry.hpp"
 #include "engine/core/Layer.hpp"
+#include "game/level/content/level_positions.hpp"
 
 #include <array>
 #include <optional>
@@ -23,8 +24,8 @@ struct Touch;
 
 // Items, icons and slot labels are numbered 1 to 10 and the slots 1 to 5; element 0 of these arrays is
 // never read or written, so the numbers in the code are the numbers the player sees.
-inline constexpr int Item_Count = 10;
-inline constexpr int Slot_Count = 5;
+inline constexpr int Item_Count = game::kItemCount;
+inline constexpr int Slot_Count = game::kSlotCount;
 inline constexpr int Colon_Count = 3;
 
 // Every node field is a non-owning pointer: the node is a child of this layer (a menu item: of its menu)

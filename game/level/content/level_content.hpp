@@ -5,12 +5,13 @@
 // next-icon scales, the score global, the next level and the unlock step.
 
 #include "engine/core/Geometry.hpp"
+#include "game/level/content/level_positions.hpp"
 
 #include <array>
 #include <optional>
 #include <string_view>
 
-inline constexpr int Level_Count = 10;
+inline constexpr int Level_Count = game::kLevelCount;
 inline constexpr int Max_Bg_Particles = 2;
 
 // Positions are design points of the 1024 x 768 frame. Arrays of items (1..10) and of slots (1..5) are
@@ -29,13 +30,14 @@ struct level_content {
     std::array<engine::Vec2, Max_Bg_Particles> Bg_Particle_Position{};
     // True: the effects are made after the hidden items and draw over them at their shared z-order.
     bool Bg_Particle_Over_Objects = false;
-    std::array<double, 6> First_Object_Scale{};
-    std::array<engine::Vec2, 11> Find_Object_Position{};
-    std::array<engine::Vec2, 11> Real_Object_Position{};
+    // These three and Next_Object_Scale are copied from game::levelPositions(level) at compile time.
+    std::array<double, game::kSlotCount + 1> First_Object_Scale{};
+    std::array<engine::Vec2, game::kItemCount + 1> Find_Object_Position{};
+    std::array<engine::Vec2, game::kItemCount + 1> Real_Object_Position{};
 
     // --- Play ---
     float Touch_Filter_Limit = 0.0f;
-    std::array<double, 6> Next_Object_Scale{};
+    std::array<double, game::kSlotCount + 1> Next_Object_Scale{};
     // The level's own score: one of Is_Level_1_Score .. Is_Level_10_Score.
     int* Score_Global = nullptr;
     int Next_Level_Number = 0;

@@ -1,10 +1,7 @@
 // The pack's generator: the same inputs give the same bytes, it refuses to finish unless it made exactly
-// the manifest (and only a finished pack carries the manifest's copy), and it draws for the game's own
-// item layout.
+// the manifest (and only a finished pack carries the manifest's copy).
 
-#include "game/level/content/level_content.hpp"
 #include "tests/tools/respack/PackTestSupport.hpp"
-#include "tools/respack/LevelLayout.hpp"
 #include "tools/respack/art/DesktopIcons.hpp"
 
 #include <cstdlib>
@@ -106,26 +103,6 @@ TEST(PackGenerator, PaintsTheDesktopIconAsTheMascotAtEachSize) {
     }
     EXPECT_TRUE(pack_test::readFile(desktopIcon(pack_test::buildFolder() / "icons", 128)) ==
                 pack_test::readFile(pack_test::packFolder() / "pelk_tovin.png"));
-}
-
-TEST(PackGenerator, DrawsForTheGamesItemLayout) {
-    for (int level = 1; level <= respack::kLevelCount; ++level) {
-        SCOPED_TRACE("level " + std::to_string(level));
-        const level_content& row = Level_Content_Table[level];
-        const auto r = static_cast<std::size_t>(level - 1);
-        for (int item = 1; item <= respack::kItemsPerLevel; ++item) {
-            const respack::DesignPoint drawn = respack::kItemPositions[r][static_cast<std::size_t>(item - 1)];
-            const engine::Vec2 placed = row.Real_Object_Position[static_cast<std::size_t>(item)];
-            EXPECT_EQ(drawn.x, placed.x) << "item " << item;
-            EXPECT_EQ(drawn.y, placed.y) << "item " << item;
-        }
-        for (int slot = 1; slot <= respack::kSlotCount; ++slot) {
-            const auto s = static_cast<std::size_t>(slot);
-            EXPECT_EQ(respack::iconScale(level, slot), row.First_Object_Scale[s]) << "slot " << slot;
-            EXPECT_EQ(respack::iconScale(level, slot + respack::kSlotCount), row.Next_Object_Scale[s])
-                << "slot " << slot;
-        }
-    }
 }
 
 TEST(PackGenerator, RejectsAnIncompleteCommandLine) {

@@ -34,8 +34,7 @@ struct Spot {
 };
 
 Spot itemSpot(int level, int item) {
-    const DesignPoint p =
-        kItemPositions[static_cast<std::size_t>(level - 1)][static_cast<std::size_t>(item - 1)];
+    const DesignPoint p = itemPosition(level, item);
     return {p.x, kFrameH - p.y, static_cast<float>(itemPictureSide(level, item)) * 0.5f};
 }
 
@@ -64,7 +63,7 @@ bool underHud(const Spot& s) {
 void scatterDecoys(Image& backdrop, Studio& studio, const LevelTheme& theme, int level) {
     Random random(static_cast<std::uint64_t>(level) * 7919u);
     std::vector<Spot> taken;
-    for (int item = 1; item <= kItemsPerLevel; ++item) {
+    for (int item = 1; item <= kItemCount; ++item) {
         taken.push_back(itemSpot(level, item));
     }
     const std::size_t itemCount = taken.size();
@@ -131,7 +130,7 @@ Image overlay(Studio& studio, const LevelTheme& theme, int level) {
                 spot.y + spot.r > kFrameH || overlaps(spot, mascotSpot())) {
                 score += 100.0f;
             }
-            for (int other = 1; other <= kItemsPerLevel; ++other) {
+            for (int other = 1; other <= kItemCount; ++other) {
                 if (other != item && overlaps(spot, itemSpot(level, other))) {
                     score += 10.0f;
                 }
@@ -170,7 +169,7 @@ std::vector<Image> paintLevels(Studio& studio) {
             studio.pack.png("extraobject_placelevel" + number + ".png", overlay(studio, theme, level));
         }
         // The level-select buttons show the level as it plays: items in place, overlay on top.
-        for (int item = 1; item <= kItemsPerLevel; ++item) {
+        for (int item = 1; item <= kItemCount; ++item) {
             const int side = itemPictureSide(level, item) - kStickerLead - kStickerTrail;
             const Image picture =
                 sticker(studio.emoji, theme.items[static_cast<std::size_t>(item - 1)], side);

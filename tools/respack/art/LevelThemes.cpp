@@ -2,6 +2,7 @@
 
 #include "tools/respack/Draw.hpp"
 #include "tools/respack/Random.hpp"
+#include "tools/respack/art/EmojiNames.hpp"
 #include "tools/respack/art/Scenery.hpp"
 
 #include <cmath>
@@ -12,6 +13,7 @@ namespace respack::art {
 
 namespace {
 
+using namespace emoji;
 using namespace scenery;
 
 constexpr float kW = 1024.0f;
@@ -181,7 +183,7 @@ void paintForest(Image& image, Studio& studio) {
         fill(image, roundRect(420.0f, 584.0f, 540.0f, 600.0f, 8.0f).rotated(a, {480.0f, 592.0f}),
              rgb(0x7a4a22));
     }
-    studio.emoji.draw(image, U'\U0001F525', 480.0f, 560.0f, 60.0f);
+    studio.emoji.draw(image, kFire, 480.0f, 560.0f, 60.0f);
     grassBlades(image, {0.0f, 400.0f, kW, kH}, 600, rgb(0x5f9a3a), random);
 }
 
@@ -351,141 +353,182 @@ void paintCarnival(Image& image, Studio& /*studio*/) {
     }
 }
 
+// One block per level, levels 1 to 10 in order.
 std::vector<LevelTheme> makeThemes() {
-    std::vector<LevelTheme> themes;
-    themes.push_back(
-        {"GARDEN",
-         {U'\U0001F40C', U'\U0001F344', U'\U0001F41E', U'\U0001F955', U'\U0001F98B', U'\U0001F41D',
-          U'\U0001F33B', U'\U0001F438', U'\U0001F353', U'\U0001FAA3'},
-         {{470.0f, 740.0f, 96.0f, {U'\U0001F426', U'\U0001F343', U'\U0001F338'}},
-          {140.0f,
-           470.0f,
-           60.0f,
-           {U'\U0001F337', U'\U0001F339', U'\U0001F33C', U'\U0001F33F', U'\U0001F340', U'\U0001FAB4',
-            U'\U0001F331', U'\U0001FAA8', U'\U0001F33A', U'\U0001F96C', U'\U0001F407'}}},
-         paintGarden,
-         {U'\U0001F33F', U'\U0001F343', U'\U0001F331'},
-         {1, 4, 7, 10}});
-    themes.push_back(
-        {"KITCHEN",
-         {U'\U0001F373', U'\U0001F944', U'\U0001F9C0', U'\U0001F369', U'\U0001F968', U'\U0001F9C1',
-          U'\U0001F34C', U'\U0001F95A', U'\U0001FAD6', U'\U0001F355'},
-         {{460.0f,
-           740.0f,
-           64.0f,
-           {U'\U0001F96B', U'\U0001F36F', U'\U0001F9C2', U'\U0001F376', U'\U0001F95B', U'\U0001F37D'}},
-          {140.0f,
-           460.0f,
-           62.0f,
-           {U'\U0001F34E', U'\U0001F34B', U'\U0001F345', U'\U0001F956', U'\U0001F35E', U'\U0001F966',
-            U'\U0001F9C5', U'\U0001F347', U'\U0001F950'}}},
-         paintKitchen,
-         {U'\U0001F956', U'\U0001F35E', U'\U0001F96B'},
-         {3, 5, 6, 9}});
-    themes.push_back({"BEACH",
-                      {U'\U0001F41A', U'\U0001F980', U'\U000026F1', U'\U0001F576', U'\U0001FA74',
-                       U'\U0001F3D0', U'\U0001F366', U'\U0001FA81', U'\U00002693', U'\U0001F422'},
-                      {{480.0f, 740.0f, 150.0f, {U'\U0001F426'}},
-                       {340.0f, 480.0f, 90.0f, {U'\U0001F42C', U'\U000026F5', U'\U0001F420'}},
-                       {140.0f,
-                        340.0f,
-                        62.0f,
-                        {U'\U0001FAB8', U'\U0001F965', U'\U0001F349', U'\U0001F9A9', U'\U0001FAA8',
-                         U'\U0001F9AD', U'\U0001F334', U'\U0001F31E'}}},
-                      paintBeach,
-                      {},
-                      {}});
-    themes.push_back({"ATTIC",
-                      {U'\U0001F9F8', U'\U0001F570', U'\U0001F3A9', U'\U0001F5DD', U'\U0001F56F',
-                       U'\U0001F4FB', U'\U0001F3BB', U'\U0001FA86', U'\U0001F4F7', U'\U00002602'},
-                      {{430.0f,
-                        740.0f,
-                        76.0f,
-                        {U'\U0001F5BC', U'\U0001F578', U'\U0001FA9E', U'\U0001F4DC', U'\U0001F9F5'}},
-                       {140.0f,
-                        430.0f,
-                        60.0f,
-                        {U'\U0001F4E6', U'\U0001F4DA', U'\U0001FA91', U'\U0001F9F3', U'\U0001F9F6',
-                         U'\U0001F3FA', U'\U0001F5C4', U'\U0001FAA4', U'\U0001FA9C'}}},
-                      paintAttic,
-                      {U'\U0001F4E6', U'\U0001F4DA', U'\U0001F9F3'},
-                      {2, 4, 6, 9}});
-    themes.push_back({"FOREST",
-                      {U'\U0001F994', U'\U0001F98A', U'\U0001F526', U'\U0001FA93', U'\U0001F9ED',
-                       U'\U0001F330', U'\U0001F43F', U'\U0001F392', U'\U0001FAB5', U'\U0001FAD0'},
-                      {{420.0f, 740.0f, 88.0f, {U'\U0001F342', U'\U0001F341', U'\U0001F426'}},
-                       {140.0f,
-                        420.0f,
-                        60.0f,
-                        {U'\U0001F333', U'\U0001F342', U'\U0001F341', U'\U0001FAA8', U'\U0001F33F',
-                         U'\U0001F98C', U'\U0001FABA', U'\U0001F33E', U'\U0001F43B'}}},
-                      paintForest,
-                      {U'\U0001F33F', U'\U0001F342', U'\U0001F33E'},
-                      {1, 5, 6, 10}});
-    themes.push_back(
-        {"TOY ROOM",
-         {U'\U0001FA80', U'\U0001F9E9', U'\U0001F3B2', U'\U0001F682', U'\U0001F388', U'\U0001FA83',
-          U'\U0001F3A8', U'\U0001F916', U'\U0001F996', U'\U0001F941'},
-         {{420.0f,
-           740.0f,
-           72.0f,
-           {U'\U00002B50', U'\U0001F381', U'\U0001F4D8', U'\U0000270F', U'\U0001FA85', U'\U0001F681'}},
-          {140.0f,
-           420.0f,
-           60.0f,
-           {U'\U0001F9F1', U'\U000026BD', U'\U0001F3C0', U'\U0001F697', U'\U0001F6FC', U'\U0001F3BA',
-            U'\U0001F3A0', U'\U0001F9C3', U'\U0001F9E6'}}},
-         paintToyRoom,
-         {U'\U0001F9F1', U'\U0001F381', U'\U0001F4D8'},
-         {3, 4, 7, 8}});
-    themes.push_back({"SEA BED",
-                      {U'\U0001F419', U'\U0001F991', U'\U0001F99E', U'\U0001F433', U'\U0001F988',
-                       U'\U0001F990', U'\U0001F48E', U'\U0001F531', U'\U0001F421', U'\U0001FA99'},
-                      {{300.0f, 740.0f, 80.0f, {U'\U0001F420', U'\U0001F41F', U'\U0001FAE7', U'\U0001F42C'}},
-                       {140.0f,
-                        300.0f,
-                        62.0f,
-                        {U'\U0001FAB8', U'\U0001FAA8', U'\U0001F33F', U'\U0001F9AD', U'\U0001F420'}}},
-                      paintUnderwater,
-                      {U'\U0001FAB8', U'\U0001F33F', U'\U0001FAA8'},
-                      {2, 4, 6, 8}});
-    themes.push_back(
-        {"WINTER",
-         {U'\U000026C4', U'\U0001F9E3', U'\U0001F9E4', U'\U0001F3BF', U'\U0001F6F7', U'\U00002615',
-          U'\U0001F427', U'\U0001F514', U'\U0001F94C', U'\U0001F36A'},
-         {{440.0f, 740.0f, 92.0f, {U'\U00002744', U'\U00002B50'}},
-          {140.0f,
-           440.0f,
-           62.0f,
-           {U'\U0001F384', U'\U000026F8', U'\U0001F381', U'\U0001F9CA', U'\U0001F407', U'\U0001F3E0'}}},
-         paintWinter,
-         {U'\U0001F384', U'\U0001F381'},
-         {1, 4, 5, 8}});
-    themes.push_back({"SPACE",
-                      {U'\U0001F680', U'\U0001F6F8', U'\U0001F6F0', U'\U0001F47D', U'\U0001F52D',
-                       U'\U0001F47E', U'\U0001FA90', U'\U00002604', U'\U0001F30D', U'\U0001F4E1'},
-                      {{220.0f,
-                        740.0f,
-                        70.0f,
-                        {U'\U00002B50', U'\U0001F31F', U'\U0001F319', U'\U00002728', U'\U0001F311',
-                         U'\U0001F315', U'\U0001F4AB'}},
-                       {140.0f, 220.0f, 70.0f, {U'\U0001FAA8'}}},
-                      paintSpace,
-                      {U'\U0001FAA8', U'\U0001F311'},
-                      {2, 5, 7, 10}});
-    themes.push_back(
-        {"CARNIVAL",
-         {U'\U0001F3AA', U'\U0001F3A1', U'\U0001F36D', U'\U0001F37F', U'\U0001F39F', U'\U0001F3AF',
-          U'\U0001F3AD', U'\U0001FA84', U'\U0001F3B7', U'\U0001F36C'},
-         {{440.0f, 740.0f, 80.0f, {U'\U0001F389', U'\U0001F38A', U'\U0001F3EE', U'\U0001F380'}},
-          {140.0f,
-           440.0f,
-           62.0f,
-           {U'\U0001F3A2', U'\U0001F3A0', U'\U0001F964', U'\U0001F32D', U'\U0001F3BA', U'\U0001F380'}}},
-         paintCarnival,
-         {U'\U0001F380', U'\U0001F964', U'\U0001F3EE'},
-         {3, 6, 8, 9}});
-    return themes;
+    return {
+        // Level 1
+        {
+            .name = "GARDEN",
+            .items = {kSnail, kMushroom, kLadybird, kCarrot, kButterfly, kBee, kSunflower, kFrog, kStrawberry,
+                      kBucket},
+            .bands = {{.low = 470.0f,
+                       .high = 740.0f,
+                       .spacing = 96.0f,
+                       .decoys = {kBird, kFlutteringLeaf, kCherryBlossom}},
+                      {.low = 140.0f,
+                       .high = 470.0f,
+                       .spacing = 60.0f,
+                       .decoys = {kTulip, kRose, kBlossom, kHerb, kClover, kPottedPlant, kSeedling, kRock,
+                                  kHibiscus, kLettuce, kRabbit}}},
+            .paintScenery = paintGarden,
+            .coverings = {kHerb, kFlutteringLeaf, kSeedling},
+            .coveredItems = {1, 4, 7, 10},
+        },
+        // Level 2
+        {
+            .name = "KITCHEN",
+            .items = {kFryingPan, kSpoon, kCheese, kDoughnut, kPretzel, kCupcake, kBanana, kEgg, kTeapot,
+                      kPizza},
+            .bands = {{.low = 460.0f,
+                       .high = 740.0f,
+                       .spacing = 64.0f,
+                       .decoys = {kTin, kHoneyPot, kSaltShaker, kSakeBottle, kGlassOfMilk, kPlaceSetting}},
+                      {.low = 140.0f,
+                       .high = 460.0f,
+                       .spacing = 62.0f,
+                       .decoys = {kApple, kLemon, kTomato, kBaguette, kBread, kBroccoli, kOnion, kGrapes,
+                                  kCroissant}}},
+            .paintScenery = paintKitchen,
+            .coverings = {kBaguette, kBread, kTin},
+            .coveredItems = {3, 5, 6, 9},
+        },
+        // Level 3
+        {
+            .name = "BEACH",
+            .items = {kSpiralShell, kCrab, kBeachUmbrella, kSunglasses, kSandal, kVolleyball, kSoftIceCream,
+                      kKite, kAnchor, kTurtle},
+            .bands = {{.low = 480.0f, .high = 740.0f, .spacing = 150.0f, .decoys = {kBird}},
+                      {.low = 340.0f,
+                       .high = 480.0f,
+                       .spacing = 90.0f,
+                       .decoys = {kDolphin, kSailboat, kTropicalFish}},
+                      {.low = 140.0f,
+                       .high = 340.0f,
+                       .spacing = 62.0f,
+                       .decoys = {kCoral, kCoconut, kWatermelon, kFlamingo, kRock, kSeal, kPalmTree,
+                                  kSunWithFace}}},
+            .paintScenery = paintBeach,
+            .coverings = {},
+            .coveredItems = {},
+        },
+        // Level 4
+        {
+            .name = "ATTIC",
+            .items = {kTeddyBear, kMantelClock, kTopHat, kOldKey, kCandle, kRadio, kViolin, kNestingDolls,
+                      kCamera, kUmbrella},
+            .bands = {{.low = 430.0f,
+                       .high = 740.0f,
+                       .spacing = 76.0f,
+                       .decoys = {kFramedPicture, kSpiderWeb, kMirror, kScroll, kThread}},
+                      {.low = 140.0f,
+                       .high = 430.0f,
+                       .spacing = 60.0f,
+                       .decoys = {kPackage, kBooks, kChair, kLuggage, kYarn, kAmphora, kFileCabinet,
+                                  kMouseTrap, kLadder}}},
+            .paintScenery = paintAttic,
+            .coverings = {kPackage, kBooks, kLuggage},
+            .coveredItems = {2, 4, 6, 9},
+        },
+        // Level 5
+        {
+            .name = "FOREST",
+            .items = {kHedgehog, kFox, kTorch, kAxe, kCompass, kChestnut, kChipmunk, kSatchel, kWood,
+                      kBlueberries},
+            .bands = {{.low = 420.0f,
+                       .high = 740.0f,
+                       .spacing = 88.0f,
+                       .decoys = {kFallenLeaf, kMapleLeaf, kBird}},
+                      {.low = 140.0f,
+                       .high = 420.0f,
+                       .spacing = 60.0f,
+                       .decoys = {kTree, kFallenLeaf, kMapleLeaf, kRock, kHerb, kDeer, kNest, kEarOfRice,
+                                  kBear}}},
+            .paintScenery = paintForest,
+            .coverings = {kHerb, kFallenLeaf, kEarOfRice},
+            .coveredItems = {1, 5, 6, 10},
+        },
+        // Level 6
+        {
+            .name = "TOY ROOM",
+            .items = {kYoYo, kPuzzlePiece, kDie, kSteamEngine, kBalloon, kBoomerang, kPalette, kRobot, kTRex,
+                      kDrum},
+            .bands = {{.low = 420.0f,
+                       .high = 740.0f,
+                       .spacing = 72.0f,
+                       .decoys = {kStar, kPresent, kBlueBook, kPencil, kPinata, kHelicopter}},
+                      {.low = 140.0f,
+                       .high = 420.0f,
+                       .spacing = 60.0f,
+                       .decoys = {kBrick, kFootball, kBasketball, kAutomobile, kRollerSkate, kTrumpet,
+                                  kCarouselHorse, kJuiceBox, kSocks}}},
+            .paintScenery = paintToyRoom,
+            .coverings = {kBrick, kPresent, kBlueBook},
+            .coveredItems = {3, 4, 7, 8},
+        },
+        // Level 7
+        {
+            .name = "SEA BED",
+            .items = {kOctopus, kSquid, kLobster, kWhale, kShark, kShrimp, kGem, kTrident, kBlowfish, kCoin},
+            .bands = {{.low = 300.0f,
+                       .high = 740.0f,
+                       .spacing = 80.0f,
+                       .decoys = {kTropicalFish, kFish, kBubbles, kDolphin}},
+                      {.low = 140.0f,
+                       .high = 300.0f,
+                       .spacing = 62.0f,
+                       .decoys = {kCoral, kRock, kHerb, kSeal, kTropicalFish}}},
+            .paintScenery = paintUnderwater,
+            .coverings = {kCoral, kHerb, kRock},
+            .coveredItems = {2, 4, 6, 8},
+        },
+        // Level 8
+        {
+            .name = "WINTER",
+            .items = {kSnowman, kScarf, kGloves, kSkis, kSled, kHotDrink, kPenguin, kBell, kCurlingStone,
+                      kCookie},
+            .bands = {{.low = 440.0f, .high = 740.0f, .spacing = 92.0f, .decoys = {kSnowflake, kStar}},
+                      {.low = 140.0f,
+                       .high = 440.0f,
+                       .spacing = 62.0f,
+                       .decoys = {kChristmasTree, kIceSkate, kPresent, kIceCube, kRabbit, kHouse}}},
+            .paintScenery = paintWinter,
+            .coverings = {kChristmasTree, kPresent},
+            .coveredItems = {1, 4, 5, 8},
+        },
+        // Level 9
+        {
+            .name = "SPACE",
+            .items = {kRocket, kFlyingSaucer, kSatellite, kAlien, kTelescope, kSpaceInvader, kRingedPlanet,
+                      kComet, kEarth, kSatelliteDish},
+            .bands = {{.low = 220.0f,
+                       .high = 740.0f,
+                       .spacing = 70.0f,
+                       .decoys = {kStar, kGlowingStar, kCrescentMoon, kSparkles, kNewMoon, kFullMoon,
+                                  kDizzy}},
+                      {.low = 140.0f, .high = 220.0f, .spacing = 70.0f, .decoys = {kRock}}},
+            .paintScenery = paintSpace,
+            .coverings = {kRock, kNewMoon},
+            .coveredItems = {2, 5, 7, 10},
+        },
+        // Level 10
+        {
+            .name = "CARNIVAL",
+            .items = {kCircusTent, kFerrisWheel, kLollipop, kPopcorn, kTickets, kDartboard, kTheatreMasks,
+                      kMagicWand, kSaxophone, kCandy},
+            .bands = {{.low = 440.0f,
+                       .high = 740.0f,
+                       .spacing = 80.0f,
+                       .decoys = {kPartyPopper, kConfettiBall, kPaperLantern, kRibbon}},
+                      {.low = 140.0f,
+                       .high = 440.0f,
+                       .spacing = 62.0f,
+                       .decoys = {kRollerCoaster, kCarouselHorse, kCupWithStraw, kHotDog, kTrumpet,
+                                  kRibbon}}},
+            .paintScenery = paintCarnival,
+            .coverings = {kRibbon, kCupWithStraw, kPaperLantern},
+            .coveredItems = {3, 6, 8, 9},
+        },
+    };
 }
 
 } // namespace

@@ -24,37 +24,6 @@ engine::Scene* level_layer::createScene(int Level_Number) {
     return scene_with_layer(create(Level_Number));
 }
 
-engine::Scene* level1::createScene() {
-    return level_layer::createScene(1);
-}
-engine::Scene* level2::createScene() {
-    return level_layer::createScene(2);
-}
-engine::Scene* level3::createScene() {
-    return level_layer::createScene(3);
-}
-engine::Scene* level4::createScene() {
-    return level_layer::createScene(4);
-}
-engine::Scene* level5::createScene() {
-    return level_layer::createScene(5);
-}
-engine::Scene* level6::createScene() {
-    return level_layer::createScene(6);
-}
-engine::Scene* level7::createScene() {
-    return level_layer::createScene(7);
-}
-engine::Scene* level8::createScene() {
-    return level_layer::createScene(8);
-}
-engine::Scene* level9::createScene() {
-    return level_layer::createScene(9);
-}
-engine::Scene* level10::createScene() {
-    return level_layer::createScene(10);
-}
-
 engine::Scene* create_level_scene(int Level_Number) {
     // Only the ten entry points exist; a number from elsewhere (a script, a save) must not build a scene
     // whose record and content disagree.

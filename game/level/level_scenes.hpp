@@ -1,40 +1,33 @@
 #pragma once
 
+#include "game/level/content/level_positions.hpp"
+
 namespace engine {
 class Scene;
 }
 
-// The entry points of the ten levels: each makes a new scene holding a new level scene of its level.
-struct level1 {
-    static engine::Scene* createScene();
-};
-struct level2 {
-    static engine::Scene* createScene();
-};
-struct level3 {
-    static engine::Scene* createScene();
-};
-struct level4 {
-    static engine::Scene* createScene();
-};
-struct level5 {
-    static engine::Scene* createScene();
-};
-struct level6 {
-    static engine::Scene* createScene();
-};
-struct level7 {
-    static engine::Scene* createScene();
-};
-struct level8 {
-    static engine::Scene* createScene();
-};
-struct level9 {
-    static engine::Scene* createScene();
-};
-struct level10 {
-    static engine::Scene* createScene();
+// A new scene holding a new level scene of level 1 to 10; another number is reported and opens level 1.
+engine::Scene* create_level_scene(int Level_Number);
+
+namespace game {
+
+// The entry point of one level: a new scene holding a new level scene of that level.
+template <int Level_Number>
+struct LevelEntryPoint {
+    static_assert(Level_Number >= 1 && Level_Number <= kLevelCount);
+    static engine::Scene* createScene() { return create_level_scene(Level_Number); }
 };
 
-// The scene of level 1 to 10 by number (the same as levelN::createScene()).
-engine::Scene* create_level_scene(int Level_Number);
+} // namespace game
+
+// The ten levels' entry points, level1::createScene() to level10::createScene().
+using level1 = game::LevelEntryPoint<1>;
+using level2 = game::LevelEntryPoint<2>;
+using level3 = game::LevelEntryPoint<3>;
+using level4 = game::LevelEntryPoint<4>;
+using level5 = game::LevelEntryPoint<5>;
+using level6 = game::LevelEntryPoint<6>;
+using level7 = game::LevelEntryPoint<7>;
+using level8 = game::LevelEntryPoint<8>;
+using level9 = game::LevelEntryPoint<9>;
+using level10 = game::LevelEntryPoint<10>;

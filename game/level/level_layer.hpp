@@ -29,60 +29,77 @@ inline constexpr int Slot_Count = game::kSlotCount;
 inline constexpr int Colon_Count = 3;
 
 // Every node field is a non-owning pointer: the node is a child of this layer (a menu item: of its menu)
-// and goes with it. The fields are read and written directly by construction and by level play.
+// and goes with it. The fields are read and written directly by construction and by level play. The
+// member functions are defined in several files; each section below names its file, from game/level/.
 class level_layer : public engine::Layer {
 public:
+    // --- Creation and destruction: level_layer.cpp ---
     // A built level scene of `Level_Number` (autoreleased), or null when the build step fails.
     static level_layer* create(int Level_Number);
     // A new scene holding a new level scene of `Level_Number`.
     static engine::Scene* createScene(int Level_Number);
-
     level_layer();
     ~level_layer() override;
-
-    void update(float dt) override;
-    // The build step: sets the countdown, the flags and the ratios, makes every node, binds play.
-    bool init() override;
-    bool onTouchBegan(const engine::Touch& touch) override;
-    void onTouchMoved(const engine::Touch& touch) override;
-    void onTouchEnded(const engine::Touch& touch) override;
     [[nodiscard]] std::string_view screenName() const override { return "level_layer"; }
     [[nodiscard]] std::optional<int> screenLevel() const override { return Level_Number; }
 
-    // --- Level play: timers and callbacks bound by construction ---
-    void touch_screen(float dt);
-    void Show_time(float dt);
-    void level_Complete(float dt);
-    void seting_method();
-    void pause_button_Click();
-    void Hint_button_Click();
-    void level_button_Click();
-    void sound_button_Click();
+    // --- The build step: level_build.cpp ---
+    // Sets the countdown, the flags and the ratios, makes every node (through backdrop.cpp, find_list.cpp,
+    // hud_menus.cpp, panels.cpp and score_time_hint_display.cpp), binds play.
+    bool init() override;
 
-    // --- Level play: steps of the touch road, finds, scoring, hints, pause ---
+    // --- Level play. The start of play, the per-frame step, pause and resume: play/play_state.cpp ---
+    void update(float dt) override;
+    void touch_screen(float dt);
     void Game_Pause();
     void Game_Resume();
     void Park_Hint_Particle();
+
+    // --- A touch on the picture, the way a tap takes to a find or a miss: play/touch_road.cpp ---
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+
+    // --- The find of an item: play/finding_an_item.cpp ---
     void Set_All_Real_Object_Touch_Action();
+
+    // --- The score of a find: play/scoring.cpp ---
     void Show_isScore(const engine::Touch& touch);
+
+    // --- A miss and the game over by score: play/miss_penalty.cpp ---
     void Show_isNagative_Score(const engine::Touch& touch);
-    void Show_isHint();
     void Score_Game_Over();
+    void Game_Over_Layout();
+
+    // --- The seconds left and the game over by time: play/countdown.cpp ---
+    void Show_time(float dt);
     void Time_Game_Over();
+
+    // --- Hints and the no-hint popup: play/hints.cpp ---
+    void Hint_button_Click();
+    void Show_isHint();
+    void Close_Button_Step();
+    void Video_Button_Step();
+    void No_Hint_Layout();
+    void Close_Park_Layout();
+
+    // --- The settings drop-down and the pause panel: play/settings_and_pause.cpp ---
+    void seting_method();
+    void pause_button_Click();
+    void sound_button_Click();
+    void Resume_Button_Step();
+    void Pause_Layout();
+    void Resume_Park_Layout();
+
+    // --- The completed level: play/level_completion.cpp ---
+    void level_Complete(float dt);
+    void Complete_Layout();
+
+    // --- The ways out of the level: play/leaving_the_level.cpp ---
+    void level_button_Click();
     void Home_Button_Step();
     void Restart_Button_Step();
     void Next_Level_Button_Step();
-    void Resume_Button_Step();
-    void Close_Button_Step();
-    void Video_Button_Step();
-
-    // --- Level play: panel and popup layouts ---
-    void Pause_Layout();
-    void Complete_Layout();
-    void Game_Over_Layout();
-    void No_Hint_Layout();
-    void Resume_Park_Layout();
-    void Close_Park_Layout();
 
     // --- The record, in declaration order ---
     int Level_Number = 0;

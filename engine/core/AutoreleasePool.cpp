@@ -1,14 +1,9 @@
 #include "engine/core/AutoreleasePool.hpp"
 
-#include "engine/core/Node.hpp"
-
 #include <algorithm>
+#include <utility>
 
 namespace engine {
-
-AutoreleasePool::~AutoreleasePool() {
-    drain();
-}
 
 void AutoreleasePool::add(Node* node) {
     m_nodes.push_back(node);
@@ -22,18 +17,8 @@ void AutoreleasePool::forget(Node* node) {
     }
 }
 
-void AutoreleasePool::drain() {
-    // Destroying a node may autorelease others (a removed child); keep going until the pool stays empty.
-    while (!m_nodes.empty()) {
-        std::vector<Node*> nodes;
-        nodes.swap(m_nodes);
-        for (Node* node : nodes) {
-            node->releaseFromPool();
-            if (node->parent() == nullptr) {
-                delete node;
-            }
-        }
-    }
+std::vector<Node*> AutoreleasePool::takeAll() {
+    return std::exchange(m_nodes, {});
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/Director.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/AutoreleasePool.hpp"
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Timer.hpp"
@@ -23,20 +24,31 @@ void collectPreOrder(Node* node, std::vector<Node*>& out) {
     }
 }
 
-void takeFromPool(Scene* scene) {
-    if (scene->isAutoreleased()) {
-        Engine::current().autoreleasePool().forget(scene);
-        scene->releaseFromPool();
-    }
-}
-
 } // namespace
 
-Director::Director(Size visibleSize)
-    : m_visibleSize(visibleSize) {}
+Director::Director(EngineContext& context)
+    : m_context(context) {
+    m_context.setNodeWatcher(&m_dispatcher);
+}
 
 Director::~Director() {
     releaseScenes();
+    m_context.setNodeWatcher(nullptr);
+}
+
+Size Director::visibleSize() const {
+    return m_context.visibleSize();
+}
+
+bool Director::isInTick() const {
+    return m_context.isInTick();
+}
+
+void Director::takeFromPool(Scene* scene) {
+    if (scene->isAutoreleased()) {
+        m_context.pool().forget(scene);
+        scene->releaseFromPool();
+    }
 }
 
 void Director::setView(std::unique_ptr<DrawingView> view) {
@@ -145,7 +157,7 @@ void Director::tick(double dt) {
     if (m_running != nullptr) {
         collectPreOrder(m_running, m_tickNodes);
     }
-    m_inTick = true;
+    m_context.setInTick(true);
     // Nodes removed by a callback are only detached until the pool drains, so the snapshot stays valid.
     // A node taken out of the scene earlier in this tick is no longer running: it waits from then on.
     for (Node* node : m_tickNodes) {
@@ -166,7 +178,7 @@ void Director::tick(double dt) {
     for (Node* node : m_tickNodes) {
         node->commitPending();
     }
-    m_inTick = false;
+    m_context.setInTick(false);
     m_tickNodes.clear();
 
     if (isInTransition()) {
@@ -178,7 +190,6 @@ void Director::tick(double dt) {
 }
 
 void Director::mainLoop(double dt, Renderer* renderer) {
-    AutoreleasePool& pool = Engine::current().autoreleasePool();
     if (!m_animating) {
         // The pool is not drained either: a scene asked for while stopped is still in it and must live
         // until the frame that shows it.
@@ -190,7 +201,7 @@ void Director::mainLoop(double dt, Renderer* renderer) {
     applyPendingScene();
     tick(dt);
     applyPendingScene();
-    pool.drain();
+    Node::releaseUnclaimed(m_context.pool());
     if (renderer != nullptr) {
         drawFrame(*renderer);
     }
@@ -207,7 +218,7 @@ void Director::drawFrame(Renderer& renderer) const {
         return;
     }
     const double progress = std::clamp(m_transitionElapsed / m_transition.duration, 0.0, 1.0);
-    const Rect frame{0.0f, 0.0f, m_visibleSize.width, m_visibleSize.height};
+    const Rect frame{0.0f, 0.0f, visibleSize().width, visibleSize().height};
     if (m_transition.kind == TransitionKind::FadeThroughBlack) {
         renderer.beginFrame();
         const bool firstHalf = progress < 0.5;
@@ -228,8 +239,8 @@ void Director::drawFrame(Renderer& renderer) const {
 }
 
 void Director::drawTiles(Renderer& renderer, double progress) const {
-    const float tileW = m_visibleSize.width / static_cast<float>(kTransitionTilesX);
-    const float tileH = m_visibleSize.height / static_cast<float>(kTransitionTilesY);
+    const float tileW = visibleSize().width / static_cast<float>(kTransitionTilesX);
+    const float tileH = visibleSize().height / static_cast<float>(kTransitionTilesY);
     for (int row = 0; row < kTransitionTilesY; ++row) {     // row 0 is the bottom row
         for (int col = 0; col < kTransitionTilesX; ++col) { // col 0 is the left column
             // Where the front reaches this tile, 0 (first) to 1 (last).

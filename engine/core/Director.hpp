@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class EngineContext;
 class Node;
 class Renderer;
 class Scene;
@@ -33,13 +34,14 @@ private:
 // that frame is drawn; the old scene is then released with all its nodes, listeners, actions and timers.
 class Director {
 public:
-    explicit Director(Size visibleSize);
+    // Runs on the engine's context: its pool, its visible size, its tick state.
+    explicit Director(EngineContext& context);
     ~Director();
     Director(const Director&) = delete;
     Director& operator=(const Director&) = delete;
 
     // The visible size in points; the visible origin is always (0, 0).
-    [[nodiscard]] Size visibleSize() const { return m_visibleSize; }
+    [[nodiscard]] Size visibleSize() const;
     [[nodiscard]] Vec2 visibleOrigin() const { return {}; }
 
     [[nodiscard]] DrawingView* view() const { return m_view.get(); }
@@ -70,7 +72,7 @@ public:
     // Draws what the running scene (or the transition) shows now; drawing changes nothing, so a frame
     // that nobody looks at need not be drawn.
     void drawFrame(Renderer& renderer) const;
-    [[nodiscard]] bool isInTick() const { return m_inTick; }
+    [[nodiscard]] bool isInTick() const;
     [[nodiscard]] unsigned long long frameCount() const { return m_frames; }
 
 private:
@@ -79,10 +81,11 @@ private:
     void finishTransition();
     void drawTiles(Renderer& renderer, double progress) const;
     static void releaseScene(Scene* scene);
+    void takeFromPool(Scene* scene);
 
     std::vector<Node*> m_tickNodes;
 
-    Size m_visibleSize;
+    EngineContext& m_context;
     std::unique_ptr<DrawingView> m_view;
     // Owned: released (onExit, then deleted) when replaced.
     Scene* m_running = nullptr;
@@ -92,7 +95,6 @@ private:
     Transition m_transition{};
     double m_transitionElapsed = 0.0;
     bool m_animating = true;
-    bool m_inTick = false;
     unsigned long long m_frames = 0;
     EventDispatcher m_dispatcher;
 };

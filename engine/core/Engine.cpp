@@ -1,7 +1,6 @@
 #include "engine/core/Engine.hpp"
 
 #include "engine/core/Node.hpp"
-#include "engine/core/Scene.hpp"
 
 #include <stdexcept>
 
@@ -11,42 +10,26 @@ namespace {
 Engine* g_current = nullptr;
 } // namespace
 
-namespace detail {
-
-void nodeDestroyed(const Node* node) {
-    if (g_current != nullptr) {
-        g_current->director().eventDispatcher().forgetNode(node);
-    }
-}
-
-void autoreleasePoolForget(Node* node) {
-    if (g_current != nullptr) {
-        g_current->autoreleasePool().forget(node);
-    }
-}
-
-} // namespace detail
-
 Engine::Engine(Size visibleSize, const EngineServices& services)
     : m_services(services) {
     if (services.resources == nullptr || services.audio == nullptr || services.store == nullptr ||
         services.ads == nullptr || services.log == nullptr) {
         throw std::invalid_argument("engine: every service but the renderer is required");
     }
-    if (g_current != nullptr) {
-        throw std::logic_error("engine: only one engine may exist at a time");
-    }
     m_resources = std::make_unique<ResourceCache>(*services.resources, *services.log);
-    m_director = std::make_unique<Director>(visibleSize);
+    // Only one engine at a time: the context refuses a second.
+    m_context = std::make_unique<EngineContext>(*m_resources, m_pool, *services.log, visibleSize);
+    m_director = std::make_unique<Director>(*m_context);
     g_current = this;
 }
 
 Engine::~Engine() {
-    // Scenes first, while the director, the pool and the resource cache their nodes use still exist.
+    // Scenes first, while the director and the context their nodes use still exist.
     m_director->releaseScenes();
-    m_pool.drain();
+    Node::releaseUnclaimed(m_pool);
     g_current = nullptr;
     m_director.reset();
+    m_context.reset();
     m_resources.reset();
 }
 
@@ -55,10 +38,6 @@ Engine& Engine::current() {
         throw std::logic_error("engine: no engine exists");
     }
     return *g_current;
-}
-
-bool Engine::exists() {
-    return g_current != nullptr;
 }
 
 namespace {

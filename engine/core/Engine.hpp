@@ -2,6 +2,7 @@
 
 #include "engine/core/AutoreleasePool.hpp"
 #include "engine/core/Director.hpp"
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/Geometry.hpp"
 #include "engine/core/ResourceCache.hpp"
 
@@ -29,7 +30,8 @@ struct EngineServices {
 
 // One running engine: the director, the resource cache, the autorelease pool and the services. Exactly
 // one exists at a time; game code reaches it through Engine::current() (or the helpers below), as the
-// game's code reaches its engine's singletons.
+// game's code reaches its engine's singletons. The engine's own nodes take only what its context lends
+// them (EngineContext.hpp).
 class Engine {
 public:
     Engine(Size visibleSize, const EngineServices& services);
@@ -38,7 +40,6 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     [[nodiscard]] static Engine& current();
-    [[nodiscard]] static bool exists();
 
     [[nodiscard]] Director& director() { return *m_director; }
     [[nodiscard]] ResourceCache& resourceCache() { return *m_resources; }
@@ -63,6 +64,7 @@ private:
     EngineServices m_services;
     AutoreleasePool m_pool;
     std::unique_ptr<ResourceCache> m_resources;
+    std::unique_ptr<EngineContext> m_context;
     std::unique_ptr<Director> m_director;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/Geometry.hpp"
 #include "engine/core/Touch.hpp"
 
@@ -15,7 +16,7 @@ class TouchListener;
 // Delivers touches to the listeners of the running scene by scene-graph priority: the listener whose node
 // is drawn last (front-most) is asked first. One touch at a time: a second finger while one is down is
 // ignored. A claimed touch's moves and end go only to the listeners that claimed it.
-class EventDispatcher {
+class EventDispatcher final : public NodeWatcher {
 public:
     // Binds the listener to the node; it is active while the node is running and ends with the node.
     void addListenerWithSceneGraphPriority(std::unique_ptr<TouchListener> listener, Node* node);
@@ -31,7 +32,7 @@ public:
     void touchCancelled(int id, Vec2 location);
 
     // A node is going away: forget the claims of its listeners.
-    void forgetNode(const Node* node);
+    void forgetNode(const Node* node) override;
     [[nodiscard]] bool isTouchDown() const { return m_down; }
 
 private:

@@ -1,21 +1,12 @@
 #include "engine/core/Label.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/NodeFactory.hpp"
 #include "engine/services/Renderer.hpp"
 
 #include <utility>
 
 namespace engine {
-
-namespace {
-
-// Without an engine (a node made outside any run) a label simply has no picture.
-ResourceCache* currentCache() {
-    return Engine::exists() ? &Engine::current().resourceCache() : nullptr;
-}
-
-} // namespace
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize) {
     return autoreleasedIfBuilt(new Label(text, fontFile, fontSize));
@@ -27,9 +18,7 @@ Label::Label(std::string text, std::string fontFile, float fontSize)
     , m_fontSize(fontSize) {}
 
 Label::~Label() {
-    if (ResourceCache* cache = currentCache()) {
-        cache->release(m_image);
-    }
+    EngineContext::releaseImage(m_image);
 }
 
 bool Label::init() {
@@ -46,13 +35,10 @@ void Label::setString(const std::string& text) {
 }
 
 void Label::render() {
-    ResourceCache* cache = currentCache();
-    ImageRef image{};
-    if (cache != nullptr) {
-        // The new picture first, so that text seen a moment ago is found in the cache rather than redrawn.
-        image = cache->acquireText(m_fontFile, m_fontSize, m_text);
-        cache->release(m_image);
-    }
+    ResourceCache& cache = EngineContext::require("a label's picture").resources();
+    // The new picture first, so that text seen a moment ago is found in the cache rather than redrawn.
+    const ImageRef image = cache.acquireText(m_fontFile, m_fontSize, m_text);
+    cache.release(m_image);
     m_image = image;
     setContentSize(Size{static_cast<float>(m_image.width), static_cast<float>(m_image.height)});
 }

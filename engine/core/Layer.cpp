@@ -1,6 +1,6 @@
 #include "engine/core/Layer.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/NodeFactory.hpp"
 
 namespace engine {
@@ -13,9 +13,7 @@ bool Layer::init() {
     // A layer covers the visible frame with its origin at the frame's, so its space is the touch space.
     setAnchorPoint({0.0f, 0.0f});
     setPosition({0.0f, 0.0f});
-    if (Engine::exists()) {
-        setContentSize(Engine::current().director().visibleSize());
-    }
+    setContentSize(EngineContext::require("a layer's size (the visible frame)").visibleSize());
     return true;
 }
 

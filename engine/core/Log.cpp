@@ -1,6 +1,6 @@
 #include "engine/core/Log.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
 
 #include <cstdarg>
 #include <cstdio>
@@ -28,8 +28,8 @@ __attribute__((format(printf, 1, 0))) std::string formatLine(const char* format,
 
 // The running engine's log, else the one set for the time before it exists; null when there is neither.
 LogSink* currentSink() {
-    if (Engine::exists()) {
-        return &Engine::current().log();
+    if (const EngineContext* context = EngineContext::running()) {
+        return &context->log();
     }
     return g_fallbackLog;
 }

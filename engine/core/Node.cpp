@@ -1,7 +1,9 @@
 #include "engine/core/Node.hpp"
 
 #include "engine/core/Action.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/AutoreleasePool.hpp"
+#include "engine/core/EngineContext.hpp"
+#include "engine/core/NodeFactory.hpp"
 #include "engine/core/TouchListener.hpp"
 #include "engine/services/Renderer.hpp"
 
@@ -19,7 +21,8 @@ std::size_t g_liveNodes = 0;
 std::uint64_t g_arrivalCounter = 0;
 
 bool inEngineTick() {
-    return Engine::exists() && Engine::current().director().isInTick();
+    const EngineContext* context = EngineContext::running();
+    return context != nullptr && context->isInTick();
 }
 
 // Exact sine and cosine for quarter turns, so a box turned by 90 degrees stays exact.
@@ -69,15 +72,8 @@ bool drawsBefore(const Node* lhs, const Node* rhs, std::uint64_t lhsArrival, std
 
 } // namespace
 
-namespace detail {
-void nodeDestroyed(const Node* node);
-void autoreleasePoolForget(Node* node);
-} // namespace detail
-
 Node* Node::create() {
-    auto* node = new Node();
-    node->init();
-    return node->autorelease();
+    return autoreleasedIfBuilt(new Node());
 }
 
 Node::Node() {
@@ -85,10 +81,9 @@ Node::Node() {
 }
 
 Node::~Node() {
-    if (m_autoreleased) {
-        detail::autoreleasePoolForget(this);
+    if (const EngineContext* context = EngineContext::running()) {
+        context->nodeGone(this, m_autoreleased);
     }
-    detail::nodeDestroyed(this);
     for (Node* child : m_children) {
         child->m_parent = nullptr;
         delete child;
@@ -114,7 +109,7 @@ void Node::addChild(Node* child, int zOrder) {
     }
     assert(child->m_parent == nullptr && "a node has one parent");
     if (child->m_autoreleased) {
-        detail::autoreleasePoolForget(child);
+        EngineContext::require("a node's place in the pool").pool().forget(child);
         child->m_autoreleased = false;
     }
     child->m_zOrder = zOrder;
@@ -147,11 +142,14 @@ void Node::removeFromParent() {
     if (m_parent == nullptr) {
         return;
     }
+    // Destroyed at the end of the frame, never under a callback that may still hold it: without an engine
+    // nothing would ever free it, so the node stays where it is.
+    static_cast<void>(
+        EngineContext::require("removeFromParent (the pool that frees the node at the end of the frame)"));
     if (m_running) {
         setRunning(false);
     }
     m_parent->detachChild(this);
-    // Destroyed at the end of the frame, never under a callback that may still hold it.
     autorelease();
 }
 
@@ -303,11 +301,23 @@ void Node::setRunning(bool running) {
 }
 
 Node* Node::autorelease() {
-    if (!m_autoreleased && Engine::exists()) {
+    if (!m_autoreleased) {
+        EngineContext::require("autorelease (the pool that frees a node nobody took)").pool().add(this);
         m_autoreleased = true;
-        Engine::current().autoreleasePool().add(this);
     }
     return this;
+}
+
+void Node::releaseUnclaimed(AutoreleasePool& pool) {
+    // Destroying a node may autorelease others (a removed child); keep going until the pool stays empty.
+    for (std::vector<Node*> nodes = pool.takeAll(); !nodes.empty(); nodes = pool.takeAll()) {
+        for (Node* node : nodes) {
+            node->releaseFromPool();
+            if (node->parent() == nullptr) {
+                delete node;
+            }
+        }
+    }
 }
 
 void Node::addTouchListener(std::unique_ptr<TouchListener> listener) {

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Action;
+class AutoreleasePool;
 class Renderer;
 class TouchListener;
 
@@ -37,6 +38,7 @@ public:
     void addChild(Node* child);
     void addChild(Node* child, int zOrder);
     // Detaches the node; it is destroyed at the end of the frame (never while a callback may still use it).
+    // Without an engine: std::logic_error, and the node stays with its parent.
     void removeFromParent();
     [[nodiscard]] Node* parent() const { return m_parent; }
     // The children in drawing order (z-order, then order of arrival).
@@ -104,9 +106,11 @@ public:
     virtual void onExit();
 
     // --- Memory ---
-    // Hands the node to the autorelease pool: destroyed at the end of the frame unless it has been given
-    // a parent or made the running scene by then.
+    // Hands the node to the running engine's autorelease pool: destroyed at the end of the frame unless it
+    // has been given a parent or made the running scene by then. Without an engine: std::logic_error.
     Node* autorelease();
+    // Destroys the pool's nodes that nobody took, and those their destruction hands to the pool in turn.
+    static void releaseUnclaimed(AutoreleasePool& pool);
     [[nodiscard]] bool isAutoreleased() const { return m_autoreleased; }
     // Nodes alive in the process; a test checks it returns to its baseline after a scene change.
     [[nodiscard]] static std::size_t liveCount();

@@ -1,6 +1,6 @@
 #include "engine/core/ParticleSystem.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/NodeFactory.hpp"
 #include "engine/core/Timer.hpp"
 #include "engine/services/Renderer.hpp"
@@ -38,20 +38,14 @@ ParticleSystem::ParticleSystem(std::string definitionFile)
     : m_file(std::move(definitionFile)) {}
 
 ParticleSystem::~ParticleSystem() {
-    if (Engine::exists()) {
-        Engine::current().resourceCache().release(m_texture);
-    }
+    EngineContext::releaseImage(m_texture);
 }
 
 bool ParticleSystem::init() {
-    if (Engine::exists()) {
-        ResourceCache& cache = Engine::current().resourceCache();
-        m_definition = cache.particleDefinition(m_file);
-        cache.release(m_texture);
-        m_texture = m_definition.texture.empty() ? ImageRef{} : cache.acquireImage(m_definition.texture);
-    } else {
-        m_definition = placeholderParticleDefinition();
-    }
+    ResourceCache& cache = EngineContext::require("a particle system's definition").resources();
+    m_definition = cache.particleDefinition(m_file);
+    cache.release(m_texture);
+    m_texture = m_definition.texture.empty() ? ImageRef{} : cache.acquireImage(m_definition.texture);
     m_rng = m_definition.seed != 0 ? m_definition.seed : kZeroSeedReplacement;
     m_particles.clear();
     m_particles.reserve(static_cast<std::size_t>(std::max(m_definition.maxParticles, 0)));

@@ -1,6 +1,6 @@
 #include "engine/core/Scene.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/NodeFactory.hpp"
 
 namespace engine {
@@ -13,9 +13,7 @@ bool Scene::init() {
     // The scene's space is the visible frame: origin bottom-left, one unit per point.
     setAnchorPoint({0.0f, 0.0f});
     setPosition({0.0f, 0.0f});
-    if (Engine::exists()) {
-        setContentSize(Engine::current().director().visibleSize());
-    }
+    setContentSize(EngineContext::require("a scene's size (the visible frame)").visibleSize());
     return true;
 }
 

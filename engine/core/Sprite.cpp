@@ -1,21 +1,12 @@
 #include "engine/core/Sprite.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/NodeFactory.hpp"
 #include "engine/services/Renderer.hpp"
 
 #include <utility>
 
 namespace engine {
-
-namespace {
-
-// Without an engine (a node made outside any run) a sprite simply has no picture.
-ResourceCache* currentCache() {
-    return Engine::exists() ? &Engine::current().resourceCache() : nullptr;
-}
-
-} // namespace
 
 Sprite* Sprite::create(const std::string& imageFile) {
     return autoreleasedIfBuilt(new Sprite(imageFile));
@@ -25,9 +16,7 @@ Sprite::Sprite(std::string imageFile)
     : m_imageFile(std::move(imageFile)) {}
 
 Sprite::~Sprite() {
-    if (ResourceCache* cache = currentCache()) {
-        cache->release(m_image);
-    }
+    EngineContext::releaseImage(m_image);
 }
 
 bool Sprite::init() {
@@ -36,13 +25,10 @@ bool Sprite::init() {
 }
 
 void Sprite::setTexture(const std::string& imageFile) {
-    ResourceCache* cache = currentCache();
-    ImageRef image{};
-    if (cache != nullptr) {
-        // The new picture first: giving back the old one first could evict it when the file is the same.
-        image = cache->acquireImage(imageFile);
-        cache->release(m_image);
-    }
+    ResourceCache& cache = EngineContext::require("a sprite's picture").resources();
+    // The new picture first: giving back the old one first could evict it when the file is the same.
+    const ImageRef image = cache.acquireImage(imageFile);
+    cache.release(m_image);
     m_image = image;
     m_imageFile = imageFile;
     setContentSize(Size{static_cast<float>(m_image.width), static_cast<float>(m_image.height)});

@@ -19,7 +19,7 @@ std::filesystem::path storePathFor(const ShellOptions& options, engine::LogSink&
 } // namespace
 
 ShellServices::ShellServices(const ShellOptions& options, const ShellContext& context)
-    : store(storePathFor(options, *context.log), *context.log)
+    : store(storePathFor(options, *context.log), *context.log, context.storeRanges)
     , ads(*context.log)
     // Without a resource folder there is no sound to play, and one line per effect would say nothing new.
     , audio(engine::sdl::makeAudioEngine(options.mute || context.resourceFolder.empty(),

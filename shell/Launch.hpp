@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 
 namespace shell {
 
@@ -21,6 +22,8 @@ struct ShellContext {
     // Empty when no folder holds the resource pack: nothing is read then, and the launch has said so.
     std::filesystem::path resourceFolder;
     engine::LogSink* log = nullptr;
+    // What the game's saved integers can hold (the store brings a loaded value outside back in).
+    std::span<const engine::StoredIntRange> storeRanges;
 };
 
 // The platform services that exist before the game's entry runs: the store, the ad facade, the audio.

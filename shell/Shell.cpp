@@ -74,7 +74,7 @@ std::optional<std::vector<ScriptCommand>> loadScript(const std::optional<std::st
 
 } // namespace
 
-int runShell(int argc, char** argv, LaunchEntry entry) {
+int runShell(int argc, char** argv, LaunchEntry entry, std::span<const engine::StoredIntRange> storeRanges) {
     std::vector<std::string_view> args;
     for (int i = 1; i < argc; ++i) {
         args.emplace_back(argv[i]);
@@ -99,7 +99,7 @@ int runShell(int argc, char** argv, LaunchEntry entry) {
         log.diagnostic("pelk-tovin: " + describeResources(resources) +
                        "; playing on with placeholder pictures and no sound");
     }
-    const ShellContext context{entry, resources.folder.value_or(std::filesystem::path()), &log};
+    const ShellContext context{entry, resources.folder.value_or(std::filesystem::path()), &log, storeRanges};
     if (options.headless) {
         return runHeadless(options, *script, context);
     }

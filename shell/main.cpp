@@ -1,6 +1,7 @@
 #include "game/app/launch_entry.hpp"
+#include "game/state/game_state.hpp"
 #include "shell/Shell.hpp"
 
 int main(int argc, char** argv) {
-    return shell::runShell(argc, argv, &launch_entry);
+    return shell::runShell(argc, argv, &launch_entry, game_keys::Saved_Ranges);
 }

@@ -1,8 +1,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine {
+
+// The values a stored integer can sensibly hold, as the game that stores it knows them. A store that
+// reads back a value outside (a file edited by hand) brings it to the nearer end.
+struct StoredIntRange {
+    std::string_view key;
+    int lowest = 0;
+    int highest = 0;
+};
 
 // The persistent key-value store: values live in memory and reach the disk on flush().
 // A missing key reads as false or 0.

@@ -4,6 +4,11 @@
 // persisted (under the keys below); the sound setting, the find counter and the scores live as long as
 // the process.
 
+#include "engine/services/KeyValueStore.hpp"
+
+#include <array>
+#include <limits>
+
 extern int MUSIC;
 extern int HINTS;
 extern int counter;
@@ -29,6 +34,14 @@ inline constexpr const char* HINTS = "HINTS";
 inline constexpr const char* Get_Level = "Get_Level";
 inline constexpr const char* Get_Current_Level = "Get_Current_Level";
 inline constexpr const char* GET_LEVEL_NO = "GET_LEVEL_NO";
+
+// What the saved integers can hold: hints are never spent below 0, and "Get_Level" is 0 or the number
+// of a level. A save file edited to hold more is brought back into these when it is loaded.
+// "Get_Current_Level" is kept as written: the unlock step compares it, and any value is one it can meet.
+inline constexpr std::array<engine::StoredIntRange, 2> Saved_Ranges{{
+    {HINTS, 0, std::numeric_limits<int>::max()},
+    {Get_Level, 0, 10},
+}};
 } // namespace game_keys
 
 // Puts every global back to its value at process start (tests play several "processes" in one).

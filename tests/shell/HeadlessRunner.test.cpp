@@ -99,7 +99,8 @@ protected:
     int run(const std::string& scriptText) {
         const ParsedScript script = parseScript(scriptText);
         EXPECT_TRUE(script.errors.empty());
-        return runHeadless(options, script.commands, ShellContext{&probeEntry, folder / "resources", &log});
+        return runHeadless(options, script.commands,
+                           ShellContext{&probeEntry, folder / "resources", &log, {}});
     }
 
     test_support::TempFolder folder;
@@ -182,7 +183,7 @@ TEST_F(HeadlessRunnerTest, ABadScriptLineStopsTheProgramBeforeTheGameStarts) {
 TEST_F(HeadlessRunnerTest, WithoutADisplayTheWindowedGameSaysHowToPlayHeadless) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     options.headless = false;
-    const int status = runDesktop(options, ShellContext{&probeEntry, folder / "resources", &log});
+    const int status = runDesktop(options, ShellContext{&probeEntry, folder / "resources", &log, {}});
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     EXPECT_EQ(status, kExitFailure);
     EXPECT_EQ(g_entryCalls, 0);

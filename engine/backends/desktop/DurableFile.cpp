@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -12,15 +15,47 @@ namespace engine::desktop {
 namespace {
 
 constexpr mode_t kNewFileMode = 0644;
+constexpr mode_t kUsualUmask = 022;
 constexpr std::size_t kReadChunk = 4096;
-constexpr std::string_view kTempSuffix = ".tmp";
+// What a temporary file's name adds to the file it stands in for; mkstemp fills in the Xs.
+constexpr std::string_view kTempSuffix = ".tmp-";
+constexpr std::string_view kTempUniquePart = "XXXXXX";
+// As many links as the kernel itself follows before it gives up with ELOOP.
+constexpr int kMaxLinksFollowed = 40;
+
+std::string errnoText(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
 
 std::string errnoText() {
-    return std::error_code(errno, std::generic_category()).message();
+    return errnoText(errno);
 }
 
 std::string describe(std::string_view what, const std::filesystem::path& path) {
     return std::string(what) + ' ' + path.string() + ": " + errnoText();
+}
+
+const char* kindOf(mode_t mode) {
+    switch (mode & S_IFMT) {
+    case S_IFIFO:
+        return "a FIFO (named pipe)";
+    case S_IFCHR:
+        return "a character device";
+    case S_IFBLK:
+        return "a block device";
+    case S_IFSOCK:
+        return "a socket";
+    case S_IFDIR:
+        return "a folder";
+    case S_IFLNK:
+        return "a symbolic link";
+    default:
+        return "something of an unknown kind";
+    }
+}
+
+std::string notRegularText(const std::filesystem::path& path, mode_t mode) {
+    return path.string() + " is " + kindOf(mode) + ", not a regular file";
 }
 
 class UniqueFd {
@@ -73,6 +108,10 @@ bool syncFd(int fd) {
     return true;
 }
 
+std::filesystem::path folderOf(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
 std::optional<std::string> syncFolder(const std::filesystem::path& folder) {
     const UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd.valid()) {
@@ -85,27 +124,85 @@ std::optional<std::string> syncFolder(const std::filesystem::path& folder) {
     return std::nullopt;
 }
 
+// The process's umask, read without changing it (umask(2) can only be read by setting it, which would
+// race with any other thread making a file). Linux shows it in /proc since 4.7.
+mode_t currentUmask() {
+    std::FILE* status = std::fopen("/proc/self/status", "re");
+    if (status == nullptr) {
+        return kUsualUmask;
+    }
+    mode_t mask = kUsualUmask;
+    std::array<char, 256> line{};
+    while (std::fgets(line.data(), static_cast<int>(line.size()), status) != nullptr) {
+        unsigned value = 0;
+        if (std::sscanf(line.data(), "Umask: %o", &value) == 1) {
+            mask = static_cast<mode_t>(value);
+            break;
+        }
+    }
+    std::fclose(status);
+    return mask;
+}
+
+// mkstemp makes its file readable by the owner only; a save gets the mode a plain create gives it.
+mode_t newFileMode() {
+    static const mode_t mode = kNewFileMode & ~currentUmask();
+    return mode;
+}
+
+// Renames `from` to `to`; nullopt when done or when there was nothing at `from`.
+std::optional<std::string> moveAsideIfThere(const std::filesystem::path& from,
+                                            const std::filesystem::path& to) {
+    if (auto why = notARegularFile(to)) {
+        return "cannot keep " + from.string() + " as " + to.string() + ": " + *why;
+    }
+    if (::rename(from.c_str(), to.c_str()) != 0 && errno != ENOENT) {
+        return "cannot keep " + from.string() + " as " + to.string() + ": " + errnoText();
+    }
+    return std::nullopt;
+}
+
+FileRead failedRead(FileRead::Status status, std::string error) {
+    FileRead result;
+    result.status = status;
+    result.error = std::move(error);
+    return result;
+}
+
+// What a failed stat or open says: nothing is there, or something is that cannot be opened.
+FileRead cannotOpen() {
+    if (errno == ENOENT || errno == ENOTDIR) {
+        return failedRead(FileRead::Status::Missing, {});
+    }
+    return failedRead(FileRead::Status::Unreadable, "cannot open it: " + errnoText());
+}
+
 } // namespace
 
 FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
-    FileRead result;
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.valid()) {
-        if (errno == ENOENT || errno == ENOTDIR) {
-            result.status = FileRead::Status::Missing;
-        } else {
-            result.status = FileRead::Status::Failed;
-            result.error = "cannot open it: " + errnoText();
-        }
-        return result;
-    }
+    // Looked at before it is opened: opening a device can do things (a watchdog starts counting, a tape
+    // rewinds), and opening a FIFO waits for a writer.
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        result.status = FileRead::Status::Failed;
-        result.error = "it is not a regular file";
-        return result;
+    if (::stat(path.c_str(), &info) != 0) {
+        return cannotOpen();
     }
-    std::string bytes;
+    if (!S_ISREG(info.st_mode)) {
+        return failedRead(FileRead::Status::NotRegular,
+                          std::string("it is ") + kindOf(info.st_mode) + ", not a regular file");
+    }
+    // Without blocking and without becoming a terminal's owner, in case something else stands there now.
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.valid()) {
+        return cannotOpen();
+    }
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return failedRead(FileRead::Status::NotRegular, "it is not a regular file");
+    }
+    const std::string tooLarge = "it is larger than " + std::to_string(maxBytes) + " bytes";
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        return failedRead(FileRead::Status::TooLarge, tooLarge);
+    }
+    FileRead result;
     std::array<char, kReadChunk> buffer{};
     for (;;) {
         const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
@@ -113,44 +210,149 @@ FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) 
             if (errno == EINTR) {
                 continue;
             }
-            result.status = FileRead::Status::Failed;
-            result.error = "cannot read it: " + errnoText();
-            return result;
+            return failedRead(FileRead::Status::Unreadable, "cannot read it: " + errnoText());
         }
         if (got == 0) {
             break;
         }
-        bytes.append(buffer.data(), static_cast<std::size_t>(got));
-        if (bytes.size() > maxBytes) {
-            result.status = FileRead::Status::Failed;
-            result.error = "it is larger than " + std::to_string(maxBytes) + " bytes";
-            return result;
+        result.bytes.append(buffer.data(), static_cast<std::size_t>(got));
+        // It may have grown since it was looked at.
+        if (result.bytes.size() > maxBytes) {
+            return failedRead(FileRead::Status::TooLarge, tooLarge);
         }
     }
     result.status = FileRead::Status::Ok;
-    result.bytes = std::move(bytes);
     return result;
 }
 
-std::optional<std::string> replaceFileDurably(const std::filesystem::path& path, std::string_view bytes) {
-    std::filesystem::path temp = path;
+std::optional<std::string> notARegularFile(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) {
+        return std::nullopt;
+    }
+    return notRegularText(path, info.st_mode);
+}
+
+std::variant<std::filesystem::path, std::string> followSymlinks(const std::filesystem::path& path) {
+    std::filesystem::path current = path;
+    for (int followed = 0; followed <= kMaxLinksFollowed; ++followed) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0) {
+            if (errno == ENOENT || errno == ENOTDIR) {
+                return current;
+            }
+            return describe("cannot look at", current);
+        }
+        if (!S_ISLNK(info.st_mode)) {
+            return current;
+        }
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::read_symlink(current, error);
+        if (error) {
+            return "cannot read the link " + current.string() + ": " + error.message();
+        }
+        // A relative target counts from the link's own folder.
+        current = target.is_absolute() ? target : current.parent_path() / target;
+        // Its folder as a plain path for the messages; "a/../b" resolved as the kernel does, through
+        // the folders as they are (links included), not lexically.
+        if (current.has_parent_path()) {
+            std::filesystem::path folder = std::filesystem::weakly_canonical(current.parent_path(), error);
+            if (!error) {
+                current = folder / current.filename();
+            }
+        }
+    }
+    return "cannot follow the link " + path.string() + ": " + errnoText(ELOOP);
+}
+
+std::optional<std::string> replaceFileDurably(const std::filesystem::path& path, std::string_view bytes,
+                                              const std::optional<std::filesystem::path>& keepAside) {
+    // Looked at before anything is made beside it, and again before the rename, which would replace a
+    // device node, a FIFO or a socket as readily as a file.
+    if (auto why = notARegularFile(path)) {
+        return *why + "; it is left as it is";
+    }
+    std::string temp = path.string();
     temp += kTempSuffix;
-    UniqueFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode));
+    temp += kTempUniquePart;
+    UniqueFd fd(::mkostemp(temp.data(), O_CLOEXEC));
     if (!fd.valid()) {
         return describe("cannot create", temp);
     }
-    if (!writeAll(fd.get(), bytes) || !syncFd(fd.get()) || !fd.close()) {
+    if (::fchmod(fd.get(), newFileMode()) != 0 || !writeAll(fd.get(), bytes) || !syncFd(fd.get()) ||
+        !fd.close()) {
         std::string why = describe("cannot write", temp);
         ::unlink(temp.c_str());
         return why;
     }
+    if (auto why = notARegularFile(path)) {
+        ::unlink(temp.c_str());
+        return *why + "; it is left as it is";
+    }
+    if (keepAside) {
+        if (auto why = moveAsideIfThere(path, *keepAside)) {
+            ::unlink(temp.c_str());
+            return why;
+        }
+    }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         std::string why = describe("cannot replace", path);
         ::unlink(temp.c_str());
+        if (keepAside) {
+            // Put the old file back where it was, so a failed save changes nothing.
+            ::rename(keepAside->c_str(), path.c_str());
+        }
         return why;
     }
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    return syncFolder(folder);
+    return syncFolder(folderOf(path));
+}
+
+void removeLeftoverTempFiles(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + std::string(kTempSuffix);
+    const std::size_t nameLength = prefix.size() + kTempUniquePart.size();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folderOf(path), error)) {
+        const std::string name = entry.path().filename().string();
+        std::error_code ignored;
+        if (name.size() == nameLength && name.starts_with(prefix) && entry.is_regular_file(ignored) &&
+            !entry.is_symlink(ignored)) {
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
+}
+
+FileLock::FileLock(const std::filesystem::path& lockFile) {
+    m_fd = ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, newFileMode());
+    if (m_fd < 0) {
+        m_error = describe("cannot make the lock file", lockFile);
+        return;
+    }
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        m_error = "the lock file " + lockFile.string() + " is not a regular file";
+        return;
+    }
+    while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno == EWOULDBLOCK) {
+            m_status = Status::HeldByAnother;
+        } else if (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL) {
+            m_status = Status::Unsupported;
+        } else {
+            m_error = describe("cannot lock", lockFile);
+        }
+        return;
+    }
+    m_status = Status::Held;
+}
+
+FileLock::~FileLock() {
+    // Closing the last descriptor of the open file releases the lock.
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
 }
 
 } // namespace engine::desktop

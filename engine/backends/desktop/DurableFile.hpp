@@ -1,29 +1,81 @@
 #pragma once
 
-// Whole-file reads and crash-safe whole-file replacement on POSIX file systems.
+// Whole-file reads, crash-safe whole-file replacement and an advisory lock on POSIX file systems.
 
 #include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 
 namespace engine::desktop {
 
 struct FileRead {
-    enum class Status { Ok, Missing, Failed };
+    enum class Status {
+        Ok,
+        Missing,
+        // Something other than a regular file stands there (a FIFO, a device, a socket, a folder).
+        NotRegular,
+        // It is there but could not be opened or read (permissions, an I/O error).
+        Unreadable,
+        // A regular file larger than the limit; its bytes are not read.
+        TooLarge,
+    };
     Status status = Status::Missing;
     std::string bytes;
     // Why the read failed, for a person.
     std::string error;
 };
 
-// The whole content of a regular file of at most maxBytes.
+// The whole content of a regular file of at most maxBytes. Never blocks on a FIFO or a device.
 [[nodiscard]] FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes);
 
+// Why `path` must not be replaced or written: it exists and is not a regular file ("it is a FIFO, not a
+// regular file"). Nullopt when it is a regular file or there is nothing there.
+[[nodiscard]] std::optional<std::string> notARegularFile(const std::filesystem::path& path);
+
+// The file a chain of symbolic links at `path` ends at (`path` itself when it is not a link; the end of
+// the chain need not exist), or why the chain cannot be followed (a loop, an unreadable link).
+[[nodiscard]] std::variant<std::filesystem::path, std::string>
+followSymlinks(const std::filesystem::path& path);
+
 // Replaces the file at `path` with `bytes` so that a crash at any moment leaves either the old or the new
-// content: writes "PATH.tmp" in the same folder, syncs it, renames it over PATH, then syncs the folder.
-// Returns why it failed (the old file is then untouched), or nullopt on success.
-[[nodiscard]] std::optional<std::string> replaceFileDurably(const std::filesystem::path& path,
-                                                            std::string_view bytes);
+// content: writes a temporary file of a unique name in the same folder, syncs it, renames it over PATH,
+// then syncs the folder. When `keepAside` is given, the file at PATH is first renamed there (replacing
+// whatever it held) just before the new one takes its place. Never replaces or writes a PATH (or a
+// `keepAside`) that is not a regular file. Returns why it failed (the old file is then untouched), or
+// nullopt on success.
+[[nodiscard]] std::optional<std::string>
+replaceFileDurably(const std::filesystem::path& path, std::string_view bytes,
+                   const std::optional<std::filesystem::path>& keepAside = std::nullopt);
+
+// Removes what replaceFileDurably leaves of a save cut short (its temporary files for `path`). Only safe
+// while nobody else saves to `path`, so only under its lock.
+void removeLeftoverTempFiles(const std::filesystem::path& path);
+
+// An exclusive advisory lock (flock) on a lock file, held for as long as the object lives. The lock file
+// is made if missing and left in place afterwards: removing it would let a third process lock a new file
+// while a second still holds the old one.
+class FileLock {
+public:
+    // Unsupported: the file system cannot lock (some network file systems); saving goes on without it.
+    enum class Status { Held, HeldByAnother, Unsupported, Failed };
+
+    // Tries once, without waiting.
+    explicit FileLock(const std::filesystem::path& lockFile);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    [[nodiscard]] Status status() const { return m_status; }
+    // Why it failed (Failed only).
+    [[nodiscard]] const std::string& error() const { return m_error; }
+
+private:
+    int m_fd = -1;
+    Status m_status = Status::Failed;
+    std::string m_error;
+};
 
 } // namespace engine::desktop

@@ -1,9 +1,19 @@
 #include "engine/backends/desktop/FileKeyValueStore.hpp"
 
 #include "tests/engine/backends/desktop/DesktopTestSupport.hpp"
+#include "tests/support/StoreCrashRun.hpp"
 
 #include <climits>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <limits>
+#include <set>
+#include <sys/fsuid.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using desktop_test::readFile;
 using desktop_test::RecordingLog;
@@ -31,6 +41,9 @@ protected:
     [[nodiscard]] std::filesystem::path mainPath() const { return m_folder.path() / "save" / "store.txt"; }
     [[nodiscard]] std::filesystem::path backupPath() const {
         return m_folder.path() / "save" / "store.txt.bak";
+    }
+    [[nodiscard]] std::filesystem::path rejectedPath() const {
+        return m_folder.path() / "save" / "store.txt.rejected";
     }
     void put(const std::filesystem::path& path, const std::string& bytes) const {
         std::filesystem::create_directories(path.parent_path());
@@ -190,6 +203,8 @@ TEST_F(StoreFiles, ABadFileFallsBackToTheBackupOrToNothingAndSaysSoOnce) {
         if (c.backup == Backup::Good) {
             EXPECT_NE(line.find("loaded the backup"), std::string::npos) << line;
         }
+        // A main file that was there is set aside before it is saved over, and the one line says where.
+        EXPECT_EQ(line.find(rejectedPath().string()) != std::string::npos, c.main.has_value()) << line;
 
         // Saving twice: the first flush must leave the only good copy alone; from then on the main file
         // is good again and the rotation resumes.
@@ -197,6 +212,10 @@ TEST_F(StoreFiles, ABadFileFallsBackToTheBackupOrToNothingAndSaysSoOnce) {
         store.flush();
         if (c.backup == Backup::Good) {
             EXPECT_EQ(readFile(backupPath()), kGoodBackup);
+        }
+        EXPECT_EQ(std::filesystem::exists(rejectedPath()), c.main.has_value());
+        if (c.main) {
+            EXPECT_EQ(readFile(rejectedPath()), *c.main);
         }
         const std::string firstSave = readFile(mainPath());
         store.setInt("HINTS", 0);
@@ -276,6 +295,371 @@ TEST_F(StoreFiles, AnUnwritablePlacePlaysOnFromMemoryAndSaysSoOnce) {
         store.flush();
         EXPECT_EQ(FileKeyValueStore(c.storePath, log).getInt("HINTS"), 1);
         EXPECT_EQ(log.diagnostics.size(), 1u);
+    }
+}
+
+// What stands at a store path when it is not a regular file.
+enum class Node { Fifo, Socket, Folder, NullDevice };
+
+const char* nameOf(Node node) {
+    switch (node) {
+    case Node::Fifo:
+        return "FIFO";
+    case Node::Socket:
+        return "socket";
+    case Node::Folder:
+        return "folder";
+    case Node::NullDevice:
+        return "character device";
+    }
+    return "";
+}
+
+// Makes the node at `path`; false when this machine does not let the test make it.
+bool make(Node node, const std::filesystem::path& path) {
+    switch (node) {
+    case Node::Fifo:
+        return ::mkfifo(path.c_str(), 0644) == 0;
+    case Node::Socket: {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (path.string().size() >= sizeof address.sun_path) {
+            return false;
+        }
+        std::strcpy(address.sun_path, path.c_str());
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        // The socket's name stays in the folder after its descriptor is closed.
+        const bool bound =
+            fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd);
+        return bound;
+    }
+    case Node::Folder:
+        return std::filesystem::create_directory(path);
+    case Node::NullDevice:
+        // The numbers of /dev/null; making a device takes root.
+        return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    }
+    return false;
+}
+
+// The kind of what is at `path` (and a device's numbers), without following a link.
+std::pair<mode_t, dev_t> kindAt(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+        return {0, 0};
+    }
+    return {info.st_mode & S_IFMT, info.st_rdev};
+}
+
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+// Which of the two files is the odd node; the other holds a good save.
+enum class Where { Main, Backup };
+
+class StorePathKinds : public StoreFiles {
+protected:
+    // A node in place of the main file or the backup is never written or replaced: the game plays on,
+    // and says once, naming the path and what stands there.
+    void expectNeverWritten(Node node, Where where) {
+        SCOPED_TRACE(std::string(nameOf(node)) +
+                     (where == Where::Main ? " as the main file" : " as the backup"));
+        std::filesystem::remove_all(mainPath().parent_path());
+        std::filesystem::create_directories(mainPath().parent_path());
+        const std::filesystem::path odd = where == Where::Main ? mainPath() : backupPath();
+        put(where == Where::Main ? backupPath() : mainPath(), where == Where::Main ? kGoodBackup : kGoodMain);
+        ASSERT_TRUE(make(node, odd));
+        const auto kindBefore = kindAt(odd);
+        const std::set<std::string> namesBefore = namesIn(odd.parent_path());
+
+        RecordingLog log;
+        {
+            FileKeyValueStore store(mainPath(), log);
+            EXPECT_EQ(store.getInt("HINTS"), where == Where::Main ? 7 : 2);
+            log.diagnostics.clear();
+            store.setInt("HINTS", 1);
+            store.flush();
+            store.setInt("HINTS", 0);
+            store.flush();
+            EXPECT_EQ(store.getInt("HINTS"), 0);
+        }
+        EXPECT_EQ(kindAt(odd), kindBefore);
+        ASSERT_EQ(log.diagnostics.size(), 1u);
+        const std::string& line = log.diagnostics.front();
+        EXPECT_NE(line.find(odd.string()), std::string::npos) << line;
+        EXPECT_NE(line.find(nameOf(node)), std::string::npos) << line;
+        if (where == Where::Main) {
+            // Nothing of the store's is made beside it (think of /dev/null): no temporary file, no lock.
+            EXPECT_EQ(namesIn(odd.parent_path()), namesBefore);
+        } else {
+            // The main file is still saved, without a backup.
+            RecordingLog reloadLog;
+            EXPECT_EQ(FileKeyValueStore(mainPath(), reloadLog).getInt("HINTS"), 0);
+        }
+    }
+};
+
+TEST_F(StorePathKinds, SomethingThatIsNotARegularFileIsNeverWrittenOrReplaced) {
+    for (const Node node : {Node::Fifo, Node::Socket, Node::Folder}) {
+        for (const Where where : {Where::Main, Where::Backup}) {
+            expectNeverWritten(node, where);
+        }
+    }
+}
+
+TEST_F(StorePathKinds, ADeviceNodeIsNeverReplaced) {
+    if (!make(Node::NullDevice, m_folder / "probe")) {
+        GTEST_SKIP() << "making a device node needs root";
+    }
+    for (const Where where : {Where::Main, Where::Backup}) {
+        expectNeverWritten(Node::NullDevice, where);
+    }
+}
+
+TEST_F(StoreFiles, ALinkedStoreSavesIntoTheFileTheLinkEndsAt) {
+    struct Case {
+        const char* name;
+        // Each link as "path relative to the temporary folder" -> "target as written in the link".
+        std::vector<std::pair<std::string, std::string>> links;
+        // The file the chain ends at, relative to the temporary folder.
+        std::string target;
+        bool targetExists;
+    };
+    const std::string root = m_folder.path().string();
+    const Case cases[] = {
+        {"a relative link", {{"save/store.txt", "../real/target.store"}}, "real/target.store", true},
+        {"an absolute link", {{"save/store.txt", root + "/real/target.store"}}, "real/target.store", true},
+        {"a chain of two links",
+         {{"save/store.txt", "second.link"}, {"save/second.link", "../real/target.store"}},
+         "real/target.store",
+         true},
+        {"a link to a file not made yet",
+         {{"save/store.txt", "../real/new/target.store"}},
+         "real/new/target.store",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(m_folder / "save");
+        std::filesystem::remove_all(m_folder / "real");
+        std::filesystem::create_directories(m_folder / "save");
+        const std::filesystem::path target = m_folder / c.target;
+        if (c.targetExists) {
+            put(target, kGoodMain);
+        }
+        for (const auto& [link, to] : c.links) {
+            std::filesystem::create_symlink(to, m_folder / link);
+        }
+        const std::set<std::string> linkFolderBefore = namesIn(m_folder / "save");
+        RecordingLog log;
+        {
+            FileKeyValueStore store(mainPath(), log);
+            EXPECT_EQ(store.path(), target);
+            EXPECT_EQ(store.getInt("HINTS"), c.targetExists ? 2 : 0);
+            store.setInt("HINTS", 1);
+            store.flush();
+            store.setInt("HINTS", 0);
+            store.flush();
+        }
+        EXPECT_TRUE(log.diagnostics.empty()) << log.diagnostics.front();
+        // The links stay links to where they pointed, and lead to the newest save.
+        for (const auto& [link, to] : c.links) {
+            EXPECT_TRUE(std::filesystem::is_symlink(m_folder / link)) << link;
+            EXPECT_EQ(std::filesystem::read_symlink(m_folder / link), to) << link;
+        }
+        RecordingLog reloadLog;
+        EXPECT_EQ(FileKeyValueStore(mainPath(), reloadLog).getInt("HINTS"), 0);
+        // The backup (and every file of the save) lives beside the real file, not beside the link.
+        EXPECT_EQ(FileKeyValueStore(target.string() + ".bak", reloadLog).getInt("HINTS"), 1);
+        EXPECT_EQ(namesIn(m_folder / "save"), linkFolderBefore);
+        EXPECT_TRUE(reloadLog.diagnostics.empty()) << reloadLog.diagnostics.front();
+    }
+}
+
+TEST_F(StoreFiles, ALinkThatLeadsNowhereIsLeftAsItIsAndNothingIsSaved) {
+    std::filesystem::create_directories(mainPath().parent_path());
+    std::filesystem::create_symlink(mainPath().filename(), mainPath());
+    {
+        FileKeyValueStore store(mainPath(), m_log);
+        store.setInt("HINTS", 1);
+        store.flush();
+        store.flush();
+        EXPECT_EQ(store.getInt("HINTS"), 1);
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(mainPath()));
+    EXPECT_EQ(std::filesystem::read_symlink(mainPath()), mainPath().filename());
+    // One line for what was loaded, one for what is not saved.
+    ASSERT_EQ(m_log.diagnostics.size(), 2u);
+    EXPECT_NE(m_log.diagnostics[0].find(mainPath().string()), std::string::npos) << m_log.diagnostics[0];
+    EXPECT_NE(m_log.diagnostics[1].find("not saving"), std::string::npos) << m_log.diagnostics[1];
+}
+
+TEST_F(StoreFiles, TheNewestRejectedMainFileIsTheOneKept) {
+    for (const std::string damaged : {"first damaged file", "second damaged file"}) {
+        put(mainPath(), damaged);
+        RecordingLog log;
+        FileKeyValueStore store(mainPath(), log);
+        store.setInt("HINTS", 1);
+        store.flush();
+        EXPECT_EQ(readFile(rejectedPath()), damaged);
+    }
+}
+
+// While alive, file access of this thread is checked as for an unprivileged user, as if the tests did
+// not run as root (setfsuid drops the right to ignore permissions, for this thread only).
+class AsUnprivilegedUser {
+public:
+    AsUnprivilegedUser()
+        : m_previous(static_cast<uid_t>(::setfsuid(kNobody))) {}
+    ~AsUnprivilegedUser() { ::setfsuid(m_previous); }
+    AsUnprivilegedUser(const AsUnprivilegedUser&) = delete;
+    AsUnprivilegedUser& operator=(const AsUnprivilegedUser&) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    uid_t m_previous;
+};
+
+TEST_F(StoreFiles, AMainFileThatCannotBeReadIsNeverReplaced) {
+    // Get_Level 5 in a main file nobody may read; the backup is older (Get_Level 3).
+    const std::string unreadable = kGoodBackup;
+    put(mainPath(), unreadable);
+    test_support::saveInTurn(m_folder / "older", {{{"Get_Level", {engine::desktop::StoreType::Int, 3}}}});
+    std::filesystem::rename(m_folder / "older", backupPath());
+    std::filesystem::permissions(mainPath(), std::filesystem::perms::none);
+    // Anyone may make and rename files here, so only the main file's own permissions stop the store.
+    std::filesystem::permissions(m_folder.path(), std::filesystem::perms::all);
+    std::filesystem::permissions(mainPath().parent_path(), std::filesystem::perms::all);
+    {
+        const AsUnprivilegedUser unprivileged;
+        FileKeyValueStore store(mainPath(), m_log);
+        EXPECT_EQ(store.getInt("Get_Level"), 3);
+        store.setInt("HINTS", 1);
+        store.flush();
+        store.setInt("HINTS", 0);
+        store.flush();
+    }
+    EXPECT_EQ(readFile(mainPath()), unreadable);
+    ASSERT_EQ(m_log.diagnostics.size(), 2u);
+    EXPECT_NE(m_log.diagnostics[0].find("loaded the backup"), std::string::npos) << m_log.diagnostics[0];
+    EXPECT_NE(m_log.diagnostics[1].find("not saving to " + mainPath().string()), std::string::npos)
+        << m_log.diagnostics[1];
+}
+
+TEST_F(StoreFiles, ASecondStoreOnTheSameFilePlaysOnWithoutSavingAndSaysSoOnce) {
+    for (const bool folderAtStart : {true, false}) {
+        SCOPED_TRACE(folderAtStart ? "the folder is there at the start" : "the first save makes the folder");
+        std::filesystem::remove_all(mainPath().parent_path());
+        if (folderAtStart) {
+            put(mainPath(), kGoodMain);
+        }
+        RecordingLog firstLog;
+        RecordingLog secondLog;
+        FileKeyValueStore first(mainPath(), firstLog);
+        {
+            FileKeyValueStore second(mainPath(), secondLog);
+            // Without a folder the lock is taken by the first to save.
+            if (!folderAtStart) {
+                first.setInt("Get_Level", 3);
+                first.flush();
+            }
+            second.setInt("HINTS", 9);
+            second.flush();
+            second.setInt("HINTS", 8);
+            second.flush();
+            first.setInt("Get_Level", 4);
+            first.flush();
+            EXPECT_EQ(second.getInt("HINTS"), 8);
+        }
+        ASSERT_EQ(secondLog.diagnostics.size(), 1u);
+        EXPECT_NE(secondLog.diagnostics.front().find("another running copy"), std::string::npos)
+            << secondLog.diagnostics.front();
+        EXPECT_NE(secondLog.diagnostics.front().find(first.lockPath().string()), std::string::npos)
+            << secondLog.diagnostics.front();
+        EXPECT_TRUE(firstLog.diagnostics.empty()) << firstLog.diagnostics.front();
+        RecordingLog reloadLog;
+        const FileKeyValueStore reloaded(mainPath(), reloadLog);
+        EXPECT_EQ(reloaded.getInt("Get_Level"), 4);
+        EXPECT_EQ(reloaded.getInt("HINTS"), folderAtStart ? 2 : 0);
+    }
+    // The lock goes with the store that held it.
+    RecordingLog log;
+    {
+        FileKeyValueStore store(mainPath(), log);
+        store.setInt("HINTS", 5);
+        store.flush();
+    }
+    EXPECT_EQ(FileKeyValueStore(mainPath(), log).getInt("HINTS"), 5);
+    EXPECT_TRUE(log.diagnostics.empty()) << log.diagnostics.front();
+}
+
+TEST_F(StoreFiles, TemporaryFilesHaveNamesOfTheirOwnAndLeftoversAreRemoved) {
+    put(mainPath(), kGoodMain);
+    // Something at the one name every save once used, and what a save killed before its rename leaves.
+    std::filesystem::create_directory(mainPath().string() + ".tmp");
+    put(mainPath().string() + ".tmp-a1B2c3", "half a save");
+    {
+        FileKeyValueStore store(mainPath(), m_log);
+        store.setInt("HINTS", 1);
+        store.flush();
+    }
+    EXPECT_EQ(FileKeyValueStore(mainPath(), m_log).getInt("HINTS"), 1);
+    EXPECT_TRUE(m_log.diagnostics.empty()) << m_log.diagnostics.front();
+    EXPECT_EQ(namesIn(mainPath().parent_path()),
+              (std::set<std::string>{"store.txt", "store.txt.bak", "store.txt.lock", "store.txt.tmp"}));
+}
+
+// Bounds such as the game gives its saved integers.
+constexpr engine::StoredIntRange kGameRanges[] = {
+    {"HINTS", 0, std::numeric_limits<int>::max()},
+    {"Get_Level", 0, 10},
+};
+
+TEST_F(StoreFiles, LoadedValuesOutsideTheGivenRangesAreBroughtInAndSaidOnce) {
+    using engine::desktop::StoreType;
+    using engine::desktop::StoreValues;
+    struct Case {
+        const char* key;
+        int stored;
+        int loaded;
+    };
+    const Case cases[] = {
+        {"HINTS", -5, 0},
+        {"HINTS", std::numeric_limits<int>::min(), 0},
+        {"HINTS", 0, 0},
+        {"HINTS", 2000000000, 2000000000},
+        {"Get_Level", -1, 0},
+        {"Get_Level", 0, 0},
+        {"Get_Level", 3, 3},
+        {"Get_Level", 10, 10},
+        {"Get_Level", 11, 10},
+        {"Get_Current_Level", -3, -3},
+        {"Get_Current_Level", 99, 99},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+        put(mainPath(), engine::desktop::formatStoreFile(StoreValues{{c.key, {StoreType::Int, c.stored}}}));
+        RecordingLog log;
+        FileKeyValueStore store(mainPath(), log, kGameRanges);
+        EXPECT_EQ(store.getInt(c.key), c.loaded);
+        if (c.loaded == c.stored) {
+            EXPECT_TRUE(log.diagnostics.empty()) << log.diagnostics.front();
+        } else {
+            ASSERT_EQ(log.diagnostics.size(), 1u);
+            EXPECT_NE(log.diagnostics.front().find(std::string(c.key) + " " + std::to_string(c.stored)),
+                      std::string::npos)
+                << log.diagnostics.front();
+        }
+        // The value brought in is what the next save writes.
+        store.setBool("isRunMoreThanOnce", true);
+        store.flush();
+        EXPECT_EQ(FileKeyValueStore(mainPath(), log).getInt(c.key), c.loaded);
     }
 }
 

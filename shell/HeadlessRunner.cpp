@@ -1,5 +1,6 @@
 #include "shell/HeadlessRunner.hpp"
 
+#include "engine/backends/desktop/DurableFile.hpp"
 #include "engine/backends/sdl/SdlLibraries.hpp"
 #include "engine/backends/sdl/SdlSurfaceTarget.hpp"
 #include "engine/core/Engine.hpp"
@@ -9,7 +10,8 @@
 #include "shell/SdlEngine.hpp"
 
 #include <SDL.h>
-#include <fstream>
+#include <array>
+#include <csignal>
 #include <string>
 
 namespace shell {
@@ -34,6 +36,53 @@ public:
 };
 constexpr const char* kEmptyDump = "{\"layer\": null, \"level\": null, \"nodes\": []}";
 
+// The signal that asked the run to end, or 0. A signal handler may only set a flag of this type, so this
+// one piece of state is global; the player looks at it between frames.
+volatile std::sig_atomic_t g_interruptedBy = 0;
+
+extern "C" void noteInterrupt(int signalNumber) {
+    g_interruptedBy = signalNumber;
+}
+
+// While alive, SIGINT (Ctrl-C) and SIGTERM end the run at the next frame rather than kill it mid-frame
+// (SDL would turn them into a quit event that a script run never reads). Installed before SDL starts,
+// which then leaves them alone. A signal the program was started ignoring stays ignored, as for a
+// background job; a second one ends the program at once.
+class InterruptWatch {
+public:
+    InterruptWatch() {
+        g_interruptedBy = 0;
+        for (std::size_t i = 0; i < kSignals.size(); ++i) {
+            struct sigaction action {};
+            action.sa_handler = noteInterrupt;
+            action.sa_flags = SA_RESTART | SA_RESETHAND;
+            sigemptyset(&action.sa_mask);
+            m_installed[i] = ::sigaction(kSignals[i], nullptr, &m_previous[i]) == 0 &&
+                             m_previous[i].sa_handler != SIG_IGN &&
+                             ::sigaction(kSignals[i], &action, nullptr) == 0;
+        }
+    }
+    ~InterruptWatch() {
+        for (std::size_t i = 0; i < kSignals.size(); ++i) {
+            if (m_installed[i]) {
+                ::sigaction(kSignals[i], &m_previous[i], nullptr);
+            }
+        }
+    }
+    InterruptWatch(const InterruptWatch&) = delete;
+    InterruptWatch& operator=(const InterruptWatch&) = delete;
+
+    [[nodiscard]] static int interruptedBy() { return g_interruptedBy; }
+
+private:
+    static constexpr std::array<int, 2> kSignals{SIGINT, SIGTERM};
+    std::array<struct sigaction, kSignals.size()> m_previous{};
+    std::array<bool, kSignals.size()> m_installed{};
+};
+
+// As shells report a program ended by a signal: 128 + its number (130 for SIGINT, 143 for SIGTERM).
+constexpr int kExitBySignalBase = 128;
+
 class ScriptPlayer {
 public:
     ScriptPlayer(engine::Engine& engine, engine::Renderer& renderer, engine::Application& application,
@@ -44,11 +93,11 @@ public:
         , m_target(target)
         , m_log(log) {}
 
-    // Runs the commands in order; false when one of them failed.
+    // Runs the commands in order, until the end, `quit` or an interrupt; false when one of them failed.
     bool play(const std::vector<ScriptCommand>& script) {
         bool allDone = true;
         for (const ScriptCommand& command : script) {
-            if (command.kind == ScriptCommand::Kind::Quit) {
+            if (command.kind == ScriptCommand::Kind::Quit || InterruptWatch::interruptedBy() != 0) {
                 break;
             }
             allDone = run(command) && allDone;
@@ -62,7 +111,7 @@ private:
     bool run(const ScriptCommand& command) {
         switch (command.kind) {
         case Kind::Wait:
-            for (long frame = 0; frame < command.frames; ++frame) {
+            for (long frame = 0; frame < command.frames && InterruptWatch::interruptedBy() == 0; ++frame) {
                 m_engine.frame(FixedStepClock::kStep);
             }
             return true;
@@ -99,11 +148,12 @@ private:
         // Frames run undrawn (drawing is most of a frame's cost and changes nothing); the picture of the
         // frame that was shown last is drawn now.
         m_engine.director().drawFrame(m_renderer);
-        if (const auto problem = m_target.savePng(command.file)) {
-            fail(command, "cannot write screenshot \"" + command.file + "\": " + *problem);
+        std::string png;
+        if (const auto problem = m_target.encodePng(png)) {
+            fail(command, "cannot make screenshot \"" + command.file + "\": " + *problem);
             return false;
         }
-        return true;
+        return write(command, "screenshot", png);
     }
 
     bool dump(const ScriptCommand& command) {
@@ -113,11 +163,13 @@ private:
                              ": no scene is running; dumping none");
         }
         const std::string json = scene != nullptr ? engine::dumpSceneJson(*scene) : std::string(kEmptyDump);
-        std::ofstream out(command.file, std::ios::binary | std::ios::trunc);
-        out << json << '\n';
-        out.close();
-        if (!out) {
-            fail(command, "cannot write dump \"" + command.file + "\"");
+        return write(command, "dump", json + '\n');
+    }
+
+    // A file that cannot be written whole is not left behind in part.
+    bool write(const ScriptCommand& command, std::string_view what, std::string_view bytes) {
+        if (const auto problem = engine::desktop::writeWholeFile(command.file, bytes)) {
+            fail(command, "cannot write " + std::string(what) + " \"" + command.file + "\": " + *problem);
             return false;
         }
         return true;
@@ -140,6 +192,7 @@ int runHeadless(const ShellOptions& options, const std::vector<ScriptCommand>& s
                 const ShellContext& context) {
     engine::LogSink& log = *context.log;
     EarlyLogScope earlyLog(log);
+    const InterruptWatch interrupts;
     // Off screen and silent (sounds are still decoded, so a broken one is still reported).
     const DriverOverride drivers;
     engine::sdl::SdlLibraries libraries(SDL_INIT_VIDEO);
@@ -166,7 +219,15 @@ int runHeadless(const ShellOptions& options, const std::vector<ScriptCommand>& s
     // Only screenshots draw: the clock then runs as fast as the game's logic allows.
     game.engine().setRenderer(nullptr);
     ScriptPlayer player(game.engine(), game.renderer(), *application, target, log);
-    return player.play(script) ? 0 : kExitFailure;
+    // An interrupted run ends the way the script's end does: the game saves as it goes (every change is
+    // flushed at once), and the store, SDL and the rest close as they always do.
+    const bool allDone = player.play(script);
+    if (const int signalNumber = InterruptWatch::interruptedBy(); signalNumber != 0) {
+        log.diagnostic(std::string("headless: interrupted by SIG") + sigabbrev_np(signalNumber) +
+                       "; the run ends here");
+        return kExitBySignalBase + signalNumber;
+    }
+    return allDone ? 0 : kExitFailure;
 }
 
 } // namespace shell

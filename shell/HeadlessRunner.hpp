@@ -13,7 +13,10 @@ namespace shell {
 // script supplies the input. `wait S` runs round(S * 60) frames; `tap` is a touch down and up between two
 // frames; `screenshot` writes the last drawn frame as PNG; `dump` writes the running scene as JSON.
 // The game's log lines go to the log's game stream only; everything for people goes to its diagnostics.
-// Returns 0 at the script's end or `quit`, 1 when something could not be done (the script still runs on).
+// A file that cannot be written is reported with the reason and not left in part. SIGINT and SIGTERM end
+// the run at the next frame the way its end would.
+// Returns 0 at the script's end or `quit`, 1 when something could not be done (the script still runs on),
+// 128 + the signal's number (130, 143) when a signal ended it.
 [[nodiscard]] int runHeadless(const ShellOptions& options, const std::vector<ScriptCommand>& script,
                               const ShellContext& context);
 

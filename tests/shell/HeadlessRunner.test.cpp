@@ -1,5 +1,6 @@
 #include "shell/HeadlessRunner.hpp"
 
+#include "engine/backends/desktop/FileKeyValueStore.hpp"
 #include "engine/backends/memory/MemoryServices.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Layer.hpp"
@@ -10,15 +11,21 @@
 #include "engine/core/TouchListener.hpp"
 #include "shell/DesktopRunner.hpp"
 #include "shell/Shell.hpp"
+#include "tests/support/ChildProgram.hpp"
+#include "tests/support/RecordingLog.hpp"
 #include "tests/support/TempFolder.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace shell {
@@ -153,17 +160,67 @@ TEST_F(HeadlessRunnerTest, AScriptPlaysInOrderAtSixtyFramesASecondAndStopsAtQuit
     EXPECT_NE(json.str().find("\"image\":\"probe.png\""), std::string::npos) << json.str();
 }
 
-TEST_F(HeadlessRunnerTest, AFileThatCannotBeWrittenIsReportedAndTheScriptGoesOn) {
-    const int status = run("screenshot " + (folder / "no/such/folder/a.png").string() + "\n" + "dump " +
-                           (folder / "no/such/folder/b.json").string() + "\n" + "tap 5 5\n");
-    EXPECT_EQ(status, kExitFailure);
-    EXPECT_EQ(log.lines().back(), "ended 5 5 frame 0");
-    int reported = 0;
-    for (const std::string& line : log.diagnostics()) {
-        reported += line.starts_with("script line 1: cannot write screenshot") ? 1 : 0;
-        reported += line.starts_with("script line 2: cannot write dump") ? 1 : 0;
+// While alive, no file of this process may grow past `bytes`: writes beyond fail as on a full disk,
+// after the first bytes have gone in.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        // The signal the kernel sends on such a write would end the tests; the write's error is enough.
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limited{bytes, m_previous.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limited);
     }
-    EXPECT_EQ(reported, 2);
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = nullptr;
+};
+
+TEST_F(HeadlessRunnerTest, AFileThatCannotBeWrittenIsReportedWithWhyAndNotLeftInPart) {
+    struct Case {
+        const char* name;
+        std::filesystem::path file;
+        const char* reason;
+        // 0: no limit.
+        rlim_t sizeLimit;
+    };
+    const Case cases[] = {
+        {"a missing folder", folder / "no/such/folder/out", "No such file or directory", 0},
+        {"a folder", folder.path(), "Is a directory", 0},
+        {"a full device", "/dev/full", "No space left on device", 0},
+        // The size of a PNG header: the write starts, then fails part way.
+        {"a full disk", folder / "out", "File too large", 64},
+    };
+    for (const Case& c : cases) {
+        for (const std::string command : {"screenshot", "dump"}) {
+            SCOPED_TRACE(command + " to " + c.name);
+            log.clear();
+            int status = 0;
+            {
+                const std::optional<FileSizeLimit> limit =
+                    c.sizeLimit != 0 ? std::optional<FileSizeLimit>(std::in_place, c.sizeLimit)
+                                     : std::nullopt;
+                status = run(command + " " + c.file.string() + "\ntap 5 5\n");
+            }
+            EXPECT_EQ(status, kExitFailure);
+            // The script goes on.
+            EXPECT_EQ(log.lines().back(), "ended 5 5 frame 0");
+            const std::string expected =
+                "script line 1: cannot write " + command + " \"" + c.file.string() + "\": " + c.reason;
+            EXPECT_EQ(std::count(log.diagnostics().begin(), log.diagnostics().end(), expected), 1)
+                << ::testing::PrintToString(log.diagnostics());
+            if (c.file.parent_path() == folder.path()) {
+                EXPECT_FALSE(std::filesystem::exists(c.file)) << "a part of the file is left";
+            }
+        }
+    }
 }
 
 TEST_F(HeadlessRunnerTest, ABadScriptLineStopsTheProgramBeforeTheGameStarts) {
@@ -189,6 +246,44 @@ TEST_F(HeadlessRunnerTest, WithoutADisplayTheWindowedGameSaysHowToPlayHeadless) 
     EXPECT_EQ(g_entryCalls, 0);
     ASSERT_FALSE(log.diagnostics().empty());
     EXPECT_NE(log.diagnostics().back().find("pelk-tovin --headless --script FILE"), std::string::npos);
+}
+
+// The built program, as a terminal runs it: Ctrl-C (SIGINT) or a kill (SIGTERM) in the middle of a day-long
+// wait ends the run as its end would, and the exit status says it was interrupted, as shells report it.
+TEST(HeadlessProgram, SigintAndSigtermEndARunAsItsEndWouldAndSaySo) {
+    struct Case {
+        int signal;
+        const char* name;
+        int exitCode;
+    };
+    for (const Case& c : {Case{SIGINT, "SIGINT", 130}, Case{SIGTERM, "SIGTERM", 143}}) {
+        SCOPED_TRACE(c.name);
+        const test_support::TempFolder folder;
+        folder.write("play.txt", "wait 86400\n");
+        test_support::ChildProgram program(
+            PELK_TOVIN_PROGRAM, {"--headless", "--script", "play.txt", "--store", "progress.store"},
+            folder.path());
+        // The launch has saved the first run's progress by the time it logs the last value it loaded.
+        ASSERT_TRUE(program.waitForOutput("Current_Level_Int====")) << program.err();
+        program.signal(c.signal);
+        const test_support::ChildProgram::Ending ending = program.wait();
+        EXPECT_TRUE(ending.exited) << "ended by signal " << ending.signal;
+        EXPECT_EQ(ending.code, c.exitCode) << program.err();
+        EXPECT_NE(program.err().find(std::string("headless: interrupted by ") + c.name), std::string::npos)
+            << program.err();
+
+        // The store is whole, with no leftovers, and free for the next run.
+        test_support::RecordingLog log;
+        engine::desktop::FileKeyValueStore store(folder / "progress.store", log);
+        EXPECT_EQ(store.getInt("HINTS"), 3);
+        EXPECT_TRUE(store.getBool("isRunMoreThanOnce"));
+        store.setInt("HINTS", 2);
+        store.flush();
+        EXPECT_TRUE(log.diagnostics.empty()) << log.diagnostics.front();
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+        }
+    }
 }
 
 } // namespace

@@ -225,6 +225,24 @@ FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) 
     return result;
 }
 
+std::optional<std::string> writeWholeFile(const std::filesystem::path& path, std::string_view bytes) {
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, kNewFileMode));
+    if (!fd.valid()) {
+        return errnoText();
+    }
+    struct stat info {};
+    const bool regular = ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode);
+    if (writeAll(fd.get(), bytes) && fd.close()) {
+        return std::nullopt;
+    }
+    std::string why = errnoText();
+    // Only a file: /dev/full is not ours to remove.
+    if (regular) {
+        ::unlink(path.c_str());
+    }
+    return why;
+}
+
 std::optional<std::string> notARegularFile(const std::filesystem::path& path) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) {

@@ -1,6 +1,7 @@
 #pragma once
 
-// Whole-file reads, crash-safe whole-file replacement and an advisory lock on POSIX file systems.
+// Whole-file reads and writes, crash-safe whole-file replacement and an advisory lock on POSIX file
+// systems.
 
 #include <cstddef>
 #include <filesystem>
@@ -30,6 +31,12 @@ struct FileRead {
 
 // The whole content of a regular file of at most maxBytes. Never blocks on a FIFO or a device.
 [[nodiscard]] FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes);
+
+// Writes `bytes` to the file at `path` (made, or emptied first), checking every write and the close. When
+// that fails, a regular file it wrote to is removed, so no partial file is left behind; returns why it
+// failed ("No space left on device"), or nullopt. Writes into a device or a FIFO as into a file.
+[[nodiscard]] std::optional<std::string> writeWholeFile(const std::filesystem::path& path,
+                                                        std::string_view bytes);
 
 // Why `path` must not be replaced or written: it exists and is not a regular file ("it is a FIFO, not a
 // regular file"). Nullopt when it is a regular file or there is nothing there.

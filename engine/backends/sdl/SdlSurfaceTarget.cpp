@@ -5,6 +5,42 @@
 
 namespace engine::sdl {
 
+namespace {
+
+std::string& bytesOf(SDL_RWops* sink) {
+    return *static_cast<std::string*>(sink->hidden.unknown.data1);
+}
+
+// An SDL stream that appends whatever is written to it to a string; it can only be written, in order.
+SDL_RWops* growingSink(std::string& bytes) {
+    SDL_RWops* sink = SDL_AllocRW();
+    if (sink == nullptr) {
+        return nullptr;
+    }
+    sink->type = SDL_RWOPS_UNKNOWN;
+    sink->hidden.unknown.data1 = &bytes;
+    sink->size = [](SDL_RWops* self) { return static_cast<Sint64>(bytesOf(self).size()); };
+    sink->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        // Where the writing stands is all that can be asked.
+        if (offset != 0 || whence == RW_SEEK_SET) {
+            return SDL_SetError("a PNG being encoded cannot be sought in");
+        }
+        return static_cast<Sint64>(bytesOf(self).size());
+    };
+    sink->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    sink->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+        bytesOf(self).append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    sink->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return sink;
+}
+
+} // namespace
+
 SdlSurfaceTarget::SdlSurfaceTarget(int width, int height)
     : m_width(width)
     , m_height(height) {
@@ -45,14 +81,20 @@ Color4B SdlSurfaceTarget::pixel(int x, int y) const {
     return color;
 }
 
-std::optional<std::string> SdlSurfaceTarget::savePng(const std::filesystem::path& file) const {
+std::optional<std::string> SdlSurfaceTarget::encodePng(std::string& png) const {
     if (m_surface == nullptr) {
         return m_error;
     }
     if (m_renderer != nullptr) {
         SDL_RenderFlush(m_renderer);
     }
-    if (IMG_SavePNG(m_surface, file.c_str()) != 0) {
+    png.clear();
+    SDL_RWops* sink = growingSink(png);
+    if (sink == nullptr) {
+        return std::string(SDL_GetError());
+    }
+    // The sink is closed (and freed) by SDL_image whatever happens.
+    if (IMG_SavePNG_RW(m_surface, sink, 1) != 0) {
         return std::string(IMG_GetError());
     }
     return std::nullopt;

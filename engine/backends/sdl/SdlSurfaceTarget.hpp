@@ -2,7 +2,6 @@
 
 #include "engine/core/Geometry.hpp"
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -31,8 +30,9 @@ public:
 
     // The colour of one pixel (x right, y down from the top-left corner); alpha is always 255.
     [[nodiscard]] Color4B pixel(int x, int y) const;
-    // Writes what was last drawn as a PNG; nullopt on success, else why it failed.
-    [[nodiscard]] std::optional<std::string> savePng(const std::filesystem::path& file) const;
+    // What was last drawn, as the bytes of a PNG file, into `png`; nullopt on success, else why it failed.
+    // The caller writes the file, so that it can check the writing and say why it failed.
+    [[nodiscard]] std::optional<std::string> encodePng(std::string& png) const;
 
 private:
     int m_width = 0;

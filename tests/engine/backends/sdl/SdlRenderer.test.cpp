@@ -263,7 +263,9 @@ TEST(SdlRendererGolden, AnEngineSceneMatchesItsReferencePicture) {
     const std::filesystem::path reference =
         environmentPath("PROJECT_SOURCE_DIR") / "tests/engine/backends/sdl/golden/engine_scene.png";
     if (std::getenv("UPDATE_GOLDEN") != nullptr) {
-        ASSERT_EQ(target.savePng(reference), std::nullopt);
+        std::string png;
+        ASSERT_EQ(target.encodePng(png), std::nullopt);
+        test_support::writeFile(reference, png);
         GTEST_SKIP() << "reference written to " << reference << "; look at it before committing";
     }
     SDL_Surface* loaded = IMG_Load(reference.c_str());
@@ -296,7 +298,10 @@ TEST(SdlRendererGolden, AnEngineSceneMatchesItsReferencePicture) {
     if (mismatched > budget) {
         const auto failures = environmentPath("PROJECT_BINARY_DIR") / "golden-failures";
         std::filesystem::create_directories(failures);
-        (void)target.savePng(failures / "engine_scene.png");
+        std::string png;
+        if (!target.encodePng(png)) {
+            test_support::writeFile(failures / "engine_scene.png", png);
+        }
         ADD_FAILURE() << mismatched << " pixels differ (budget " << budget << "); the drawn frame is in "
                       << (failures / "engine_scene.png");
     }

@@ -19,17 +19,21 @@ Affine Affine::inverse() const {
     return Affine{d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
 }
 
-Rect Affine::boundsOf(Size size) const {
-    const Vec2 corners[4] = {apply({0.0f, 0.0f}), apply({size.width, 0.0f}), apply({size.width, size.height}),
-                             apply({0.0f, size.height})};
-    Rect r{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-    for (const Vec2& p : corners) {
+Rect boundsOfPoints(std::span<const Vec2> points) {
+    Rect r{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (const Vec2& p : points) {
         r.minX = std::min(r.minX, p.x);
         r.minY = std::min(r.minY, p.y);
         r.maxX = std::max(r.maxX, p.x);
         r.maxY = std::max(r.maxY, p.y);
     }
     return r;
+}
+
+Rect Affine::boundsOf(Size size) const {
+    const Vec2 corners[4] = {apply({0.0f, 0.0f}), apply({size.width, 0.0f}), apply({size.width, size.height}),
+                             apply({0.0f, size.height})};
+    return boundsOfPoints(corners);
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace engine {
 
@@ -33,6 +34,9 @@ struct Rect {
     [[nodiscard]] float height() const { return maxY - minY; }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+// The smallest rectangle holding every point (at least one).
+[[nodiscard]] Rect boundsOfPoints(std::span<const Vec2> points);
 
 struct Color3B {
     std::uint8_t r = 255;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -25,6 +26,107 @@ SDL_Rect roundedArea(const Rect& area) {
     const int right = static_cast<int>(std::lround(area.maxX));
     const int bottom = static_cast<int>(std::lround(area.maxY));
     return SDL_Rect{left, top, right - left, bottom - top};
+}
+
+// Along one axis of an upright copy: texels [source, source + count) over [at, at + length) of the output.
+struct Span {
+    int source = 0;
+    int count = 0;
+    float at = 0.0f;
+    float length = 0.0f;
+};
+
+// Output units a texel may cover, as a share of the frame, before a clipped copy goes texel by texel: a
+// clipped copy of whole texels may reach a texel beyond the frame on either side.
+constexpr int kTexelShareOfFrame = 8;
+
+// The parts of one axis of an upright copy that show in [from, to): SDL can only be given whole texels,
+// so the copy keeps whole texels and reaches at most a texel past the frame; where a texel covers more
+// than an eighth of the frame, each visible texel goes alone, cut to the frame at whole pixels.
+std::vector<Span> visibleSpans(const Span& whole, bool mirrored, int from, int to) {
+    if (whole.count <= 0) {
+        return {};
+    }
+    // At its own size SDL copies pixel for pixel from the target cut to whole pixels: clipping the
+    // same whole pixels keeps every pixel where it was.
+    if (std::floor(whole.length) == static_cast<float>(whole.count)) {
+        const int start = static_cast<int>(whole.at);
+        const int shownFrom = std::max(start, from);
+        const int shownTo = std::min(start + whole.count, to);
+        if (shownTo <= shownFrom) {
+            return {};
+        }
+        const int skipped = mirrored ? (start + whole.count) - shownTo : shownFrom - start;
+        return {Span{whole.source + skipped, shownTo - shownFrom, static_cast<float>(shownFrom),
+                     static_cast<float>(shownTo - shownFrom)}};
+    }
+    const double texelSize = static_cast<double>(whole.length) / whole.count;
+    const double shownFrom = std::max(static_cast<double>(whole.at), static_cast<double>(from));
+    const double shownTo = std::min(static_cast<double>(whole.at) + whole.length, static_cast<double>(to));
+    if (shownTo <= shownFrom) {
+        return {};
+    }
+    // Texel offsets from the picture's first texel, which lies at the far end where it is mirrored.
+    const auto texelAt = [&](double x) {
+        return mirrored ? (whole.at + whole.length - x) / texelSize : (x - whole.at) / texelSize;
+    };
+    const auto inTexels = [&](double offset) {
+        return static_cast<int>(std::clamp(offset, 0.0, static_cast<double>(whole.count)));
+    };
+    const int first = inTexels(std::floor(std::min(texelAt(shownFrom), texelAt(shownTo))));
+    const int last = inTexels(std::ceil(std::max(texelAt(shownFrom), texelAt(shownTo))));
+    // Where the texels [a, b) start in the output.
+    const auto startOf = [&](int a, int b) {
+        return mirrored ? whole.at + whole.length - b * texelSize : whole.at + a * texelSize;
+    };
+    if (texelSize * kTexelShareOfFrame <= to - from) {
+        return {Span{whole.source + first, last - first, static_cast<float>(startOf(first, last)),
+                     static_cast<float>((last - first) * texelSize)}};
+    }
+    std::vector<Span> spans;
+    for (int texel = first; texel < last; ++texel) {
+        const double start = startOf(texel, texel + 1);
+        // Neighbours round their shared edge alike, so no pixel is left out between them.
+        const auto edgeFrom = static_cast<int>(std::lround(std::max(start, shownFrom)));
+        const auto edgeTo = static_cast<int>(std::lround(std::min(start + texelSize, shownTo)));
+        if (edgeTo > edgeFrom) {
+            spans.push_back(Span{whole.source + texel, 1, static_cast<float>(edgeFrom),
+                                 static_cast<float>(edgeTo - edgeFrom)});
+        }
+    }
+    return spans;
+}
+
+// A corner of a clipped outline with its texture coordinate.
+struct OutlinePoint {
+    Vec2 position;
+    Vec2 uv;
+};
+
+// What of a convex outline lies on the inner side of one edge of the frame (a step of Sutherland-Hodgman):
+// the points whose x (or y) is at least (or at most) `at`.
+void clipOutline(std::vector<OutlinePoint>& outline, bool alongX, float at, bool keepGreater) {
+    const auto coordinate = [alongX](Vec2 p) { return alongX ? p.x : p.y; };
+    const auto inside = [&](Vec2 p) { return keepGreater ? coordinate(p) >= at : coordinate(p) <= at; };
+    std::vector<OutlinePoint> kept;
+    kept.reserve(outline.size() + 1);
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const OutlinePoint& from = outline[i];
+        const OutlinePoint& to = outline[(i + 1) % outline.size()];
+        const bool fromInside = inside(from.position);
+        if (fromInside) {
+            kept.push_back(from);
+        }
+        if (fromInside != inside(to.position)) {
+            const float t =
+                (at - coordinate(from.position)) / (coordinate(to.position) - coordinate(from.position));
+            const auto mix = [t](Vec2 a, Vec2 b) {
+                return Vec2{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+            };
+            kept.push_back({mix(from.position, to.position), mix(from.uv, to.uv)});
+        }
+    }
+    outline = std::move(kept);
 }
 
 } // namespace
@@ -77,13 +179,37 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corn
     if (m_discarding) {
         return;
     }
+    for (const Vec2& corner : corners) {
+        if (!std::isfinite(corner.x) || !std::isfinite(corner.y)) {
+            return;
+        }
+    }
+    const SDL_Rect frame = roundedArea(m_mapping.outputArea());
+    const Rect box = boundsOfPoints(corners);
+    // Wholly beyond the frame (a pixel of slack for SDL's rounding): nothing of it could show, so SDL
+    // is not asked to scale or turn it only to clip it all away.
+    if (box.maxX < static_cast<float>(frame.x - 1) || box.minX > static_cast<float>(frame.x + frame.w + 1) ||
+        box.maxY < static_cast<float>(frame.y - 1) || box.minY > static_cast<float>(frame.y + frame.h + 1)) {
+        return;
+    }
+    // SDL scales or turns a picture in a scratch picture as large as the drawn one, or walks its whole
+    // area, before it clips: a quad larger than the frame would make it allocate and fill gigabytes
+    // for a few visible pixels. Such a quad is clipped to the frame here first. One no larger than the
+    // frame goes to SDL as it is: its work is then bounded by the frame, and its pixels are SDL's own,
+    // whether or not it crosses the frame's edge.
+    const bool fitsFrame =
+        box.width() <= static_cast<float>(frame.w) && box.height() <= static_cast<float>(frame.h);
     // An upright rectangle (no turn, maybe mirrored) goes as a plain copy. SDL's software renderer
     // turns such geometry into a copy of its own, which crashes on large blended pictures (SDL 2.26),
     // and a copy is the cheapest way to draw the common case anyway.
     const bool upright = corners[0].y == corners[1].y && corners[2].y == corners[3].y &&
                          corners[0].x == corners[3].x && corners[1].x == corners[2].x;
     if (upright) {
-        drawUprightQuad(texture, corners, uv, color);
+        drawUprightQuad(texture, corners, uv, color, fitsFrame ? nullptr : &frame);
+        return;
+    }
+    if (!fitsFrame) {
+        drawClippedQuad(texture, corners, uv, color, frame);
         return;
     }
     const SDL_Color vertexColor{color.r, color.g, color.b, color.a};
@@ -110,7 +236,7 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corn
 }
 
 void SdlRenderer::drawUprightQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners,
-                                  const std::array<Vec2, 4>& uv, Color4B color) {
+                                  const std::array<Vec2, 4>& uv, Color4B color, const SDL_Rect* clipTo) {
     int textureWidth = 0;
     int textureHeight = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0) {
@@ -144,10 +270,72 @@ void SdlRenderer::drawUprightQuad(SDL_Texture* texture, const std::array<Vec2, 4
     }
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_RenderCopyExF(m_renderer, texture, &source, &target, 0.0, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    if (clipTo == nullptr) {
+        SDL_RenderCopyExF(m_renderer, texture, &source, &target, 0.0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    } else {
+        const std::vector<Span> columns =
+            visibleSpans({source.x, source.w, target.x, target.w}, (flip & SDL_FLIP_HORIZONTAL) != 0,
+                         clipTo->x, clipTo->x + clipTo->w);
+        const std::vector<Span> rows =
+            visibleSpans({source.y, source.h, target.y, target.h}, (flip & SDL_FLIP_VERTICAL) != 0, clipTo->y,
+                         clipTo->y + clipTo->h);
+        for (const Span& row : rows) {
+            for (const Span& column : columns) {
+                const SDL_Rect part{column.source, row.source, column.count, row.count};
+                const SDL_FRect placed{column.at, row.at, column.length, row.length};
+                SDL_RenderCopyExF(m_renderer, texture, &part, &placed, 0.0, nullptr,
+                                  static_cast<SDL_RendererFlip>(flip));
+            }
+        }
+    }
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+}
+
+void SdlRenderer::drawClippedQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners,
+                                  const std::array<Vec2, 4>& uv, Color4B color, const SDL_Rect& frame) {
+    std::vector<OutlinePoint> outline;
+    outline.reserve(8);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        outline.push_back({corners[i], uv[i]});
+    }
+    clipOutline(outline, true, static_cast<float>(frame.x), true);
+    clipOutline(outline, true, static_cast<float>(frame.x + frame.w), false);
+    clipOutline(outline, false, static_cast<float>(frame.y), true);
+    clipOutline(outline, false, static_cast<float>(frame.y + frame.h), false);
+    if (outline.size() < 3) {
+        return;
+    }
+    // SDL's triangles take their corners' texture coordinates in whole texels, so the texels of a
+    // strongly magnified picture may show up to one texel off here; only turned quads larger than the
+    // frame come this way.
+    // A fan round the centre, as for a quarter-turned picture: two triangles that make an upright
+    // rectangle would be turned back into one of SDL's copies, texture coordinates cut to whole texels.
+    const SDL_Color vertexColor{color.r, color.g, color.b, color.a};
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(outline.size() + 1);
+    Vec2 centre{};
+    Vec2 centreUv{};
+    for (const OutlinePoint& point : outline) {
+        vertices.push_back({SDL_FPoint{point.position.x, point.position.y}, vertexColor,
+                            SDL_FPoint{point.uv.x, point.uv.y}});
+        centre = {centre.x + point.position.x, centre.y + point.position.y};
+        centreUv = {centreUv.x + point.uv.x, centreUv.y + point.uv.y};
+    }
+    const auto count = static_cast<float>(outline.size());
+    // The texture follows an affine map of the outline, so the mean of the corners' coordinates is the
+    // centre's.
+    vertices.push_back({SDL_FPoint{centre.x / count, centre.y / count}, vertexColor,
+                        SDL_FPoint{centreUv.x / count, centreUv.y / count}});
+    std::vector<int> indices;
+    indices.reserve(outline.size() * 3);
+    const int middle = static_cast<int>(outline.size());
+    for (int i = 0; i < middle; ++i) {
+        indices.insert(indices.end(), {i, (i + 1) % middle, middle});
+    }
+    SDL_RenderGeometry(m_renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
 }
 
 void SdlRenderer::drawImage(TextureHandle texture, Size size, const Affine& toWorld, Color4B modulate) {

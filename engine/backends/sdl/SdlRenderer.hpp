@@ -6,6 +6,7 @@
 
 #include <array>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -48,8 +49,12 @@ private:
     // texture coordinates.
     void drawQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv,
                   Color4B color);
+    // An upright quad as a copy; one larger than the frame is clipped to `clipTo` first.
     void drawUprightQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners,
-                         const std::array<Vec2, 4>& uv, Color4B color);
+                         const std::array<Vec2, 4>& uv, Color4B color, const SDL_Rect* clipTo);
+    // The part of a quad inside `frame`, as triangles with their texture coordinates.
+    void drawClippedQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners,
+                         const std::array<Vec2, 4>& uv, Color4B color, const SDL_Rect& frame);
     void useWindow();
     [[nodiscard]] SDL_Texture* softDot();
     [[nodiscard]] SDL_Texture* captureTexture(int slot);

@@ -13,7 +13,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -148,6 +150,135 @@ TEST_F(SdlRendererTest, ACapturedSceneIsDrawnBackPartByPart) {
     EXPECT_NEAR(halfFaded.b, 127, 2);
     // The bars stay black, the capture did not leak into the window.
     EXPECT_EQ(target.pixel(50, 50), kBlack);
+}
+
+// The largest single block SDL asks its allocator for while one of these lives.
+class LargestSdlAllocation {
+public:
+    LargestSdlAllocation() {
+        SDL_GetMemoryFunctions(&s_malloc, &s_calloc, &s_realloc, &s_free);
+        s_largest = 0;
+        SDL_SetMemoryFunctions(
+            [](std::size_t size) { return s_malloc(note(size)); },
+            [](std::size_t count, std::size_t size) { return s_calloc(count, note(count * size)); },
+            [](void* memory, std::size_t size) { return s_realloc(memory, note(size)); }, s_free);
+    }
+    ~LargestSdlAllocation() { SDL_SetMemoryFunctions(s_malloc, s_calloc, s_realloc, s_free); }
+    LargestSdlAllocation(const LargestSdlAllocation&) = delete;
+    LargestSdlAllocation& operator=(const LargestSdlAllocation&) = delete;
+
+    [[nodiscard]] std::size_t bytes() const { return s_largest; }
+
+private:
+    static std::size_t note(std::size_t size) {
+        s_largest = std::max(s_largest, size);
+        return size;
+    }
+    static inline SDL_malloc_func s_malloc = nullptr;
+    static inline SDL_calloc_func s_calloc = nullptr;
+    static inline SDL_realloc_func s_realloc = nullptr;
+    static inline SDL_free_func s_free = nullptr;
+    static inline std::size_t s_largest = 0;
+};
+
+struct HugeQuadCase {
+    const char* name;
+    std::function<void(SdlRenderer&, TextureHandle halves)> draw;
+    // Points of the frame (y up) and the colour each must show.
+    std::vector<std::pair<Vec2, Color4B>> expected;
+};
+
+// Far larger than the frame: SDL would scale it into a scratch picture of its whole size (gigabytes, or
+// more than SDL can scale at all) before clipping, unless the renderer clips it first.
+TEST_F(SdlRendererTest, AQuadFarLargerThanTheFrameDrawsItsVisiblePartWithoutAHugeAllocation) {
+    // Two texels: red, then blue.
+    ASSERT_TRUE(sdltest::writePng(folder / "halves.png", 2, 1, [](int x, int) {
+        return x == 0 ? sdltest::Rgba{255, 0, 0, 255} : sdltest::Rgba{0, 0, 255, 255};
+    }));
+    const auto halves = provider.loadImage("halves.png");
+    ASSERT_TRUE(halves.has_value());
+    const Color4B green{0, 255, 0, 255};
+    // 200,000 points wide, its middle at x = 60 of the frame.
+    const Affine stretched{100000.0f, 0.0f, 0.0f, 1000.0f, 60.0f - 100000.0f, -400.0f};
+    const Affine mirrored{-100000.0f, 0.0f, 0.0f, 1000.0f, 60.0f + 100000.0f, -400.0f};
+    const std::vector<HugeQuadCase> cases = {
+        {"a soft particle 100,000 across",
+         [&](SdlRenderer& r, TextureHandle) {
+             r.drawParticle(0, {100.0f, 100.0f}, 100000.0f, 0.0f, green, false);
+         },
+         {{{1.0f, 1.0f}, green}, {{100.0f, 100.0f}, green}, {{199.0f, 199.0f}, green}}},
+        {"the same particle turned",
+         [&](SdlRenderer& r, TextureHandle) {
+             r.drawParticle(0, {100.0f, 100.0f}, 100000.0f, 30.0f, green, false);
+         },
+         {{{1.0f, 1.0f}, green}, {{100.0f, 100.0f}, green}, {{199.0f, 199.0f}, green}}},
+        {"a picture stretched 200,000 points wide",
+         [&](SdlRenderer& r, TextureHandle picture) {
+             r.drawImage(picture, {2.0f, 1.0f}, stretched, kWhite);
+         },
+         {{{1.0f, 100.0f}, kRed},
+          {{58.0f, 100.0f}, kRed},
+          {{62.0f, 100.0f}, kBlue},
+          {{199.0f, 100.0f}, kBlue}}},
+        {"the same picture mirrored",
+         [&](SdlRenderer& r, TextureHandle picture) {
+             r.drawImage(picture, {2.0f, 1.0f}, mirrored, kWhite);
+         },
+         {{{1.0f, 100.0f}, kBlue},
+          {{58.0f, 100.0f}, kBlue},
+          {{62.0f, 100.0f}, kRed},
+          {{199.0f, 100.0f}, kRed}}},
+    };
+    // The output picture itself is the largest block a frame of this target needs.
+    const std::size_t frameBytes = 400 * 200 * 4;
+    for (const HugeQuadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::size_t largest = 0;
+        {
+            const LargestSdlAllocation allocation;
+            renderer.beginFrame();
+            c.draw(renderer, halves->handle);
+            renderer.endFrame();
+            largest = allocation.bytes();
+        }
+        EXPECT_LE(largest, frameBytes);
+        for (const auto& [point, colour] : c.expected) {
+            const Color4B got =
+                target.pixel(100 + static_cast<int>(point.x), 199 - static_cast<int>(point.y));
+            EXPECT_NEAR(got.r, colour.r, 2) << point.x << ", " << point.y;
+            EXPECT_NEAR(got.g, colour.g, 2) << point.x << ", " << point.y;
+            EXPECT_NEAR(got.b, colour.b, 2) << point.x << ", " << point.y;
+        }
+        EXPECT_EQ(target.pixel(50, 100), kBlack);
+        EXPECT_EQ(target.pixel(350, 100), kBlack);
+    }
+}
+
+// A picture at its own size but larger than the frame is cut to whole pixels: each pixel of the frame
+// shows exactly the texel under it, mirrored or not.
+TEST_F(SdlRendererTest, APictureLargerThanTheFrameAtItsOwnSizeKeepsEveryTexelInPlace) {
+    const auto texelAt = [](int x, int y) {
+        return sdltest::Rgba{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 77, 255};
+    };
+    ASSERT_TRUE(sdltest::writePng(folder / "ramp.png", 250, 240, texelAt));
+    const auto ramp = provider.loadImage("ramp.png");
+    ASSERT_TRUE(ramp.has_value());
+    for (const bool mirror : {false, true}) {
+        SCOPED_TRACE(mirror ? "mirrored" : "as it is");
+        // The picture's left edge at x = -30 of the frame (or its right edge at 220), its top at y = 220.
+        const Affine place =
+            mirror ? Affine{-1, 0, 0, 1, 220.0f, -20.0f} : Affine{1, 0, 0, 1, -30.0f, -20.0f};
+        renderer.beginFrame();
+        renderer.drawImage(ramp->handle, {250.0f, 240.0f}, place, kWhite);
+        renderer.endFrame();
+        for (const auto& [x, y] :
+             std::vector<std::pair<int, int>>{{0, 0}, {199, 0}, {0, 199}, {137, 61}, {199, 199}}) {
+            // Output row y of the frame is texel row y + 20; column x is texel 30 + x, or 219 - x mirrored.
+            const int column = mirror ? 219 - x : 30 + x;
+            const sdltest::Rgba want = texelAt(column, y + 20);
+            EXPECT_EQ(target.pixel(100 + x, y), (Color4B{want.r, want.g, want.b, 255})) << x << ", " << y;
+        }
+    }
 }
 
 // --- Golden image: a small engine scene drawn by the software renderer. -----------------------------

@@ -50,6 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::require(command.file.find('\n') == std::string::npos, "a file name is one line");
         }
     }
+    fuzz::require(script.errors.size() <= shell::kMaxReportedErrors, "at most twenty bad lines are kept");
+    fuzz::require(script.unreportedErrors == 0 || script.errors.size() == shell::kMaxReportedErrors,
+                  "bad lines are counted only once twenty are kept");
     previous = 0;
     for (const shell::ScriptError& error : script.errors) {
         fuzz::require(error.line > previous && error.line <= lines, "errors keep their lines, in order");
@@ -58,6 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::require(
             shell::formatScriptError("s", error).starts_with("s:" + std::to_string(error.line) + ": "),
             "an error is shown as SCRIPT:LINE: MESSAGE");
+        fuzz::require(std::ranges::all_of(error.message,
+                                          [](unsigned char byte) { return byte >= 0x20 && byte < 0x7f; }),
+                      "an error shows no byte of the script raw but printable ASCII");
     }
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "shell/CommandLine.hpp"
 
+#include "shell/Script.hpp"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -75,6 +77,8 @@ std::optional<ShellExit> setScript(std::string_view value, ShellOptions& options
     return std::nullopt;
 }
 
+static_assert(kMaxScriptBytes == std::size_t{16} << 20, "the usage of --script gives the limit as 16 MiB");
+
 enum class Value { None, Any, NonEmpty };
 
 struct OptionForm {
@@ -107,7 +111,8 @@ constexpr std::array<OptionForm, 8> kOptions{{
      turnOn<&ShellOptions::headless>},
     {"--script", Value::NonEmpty, "FILE",
      "replay FILE without a window and exit at its end\n"
-     "(implies --headless; '-' reads the script from standard input)",
+     "(implies --headless; '-' reads the script from standard input;\n"
+     "a script is at most 16 MiB)",
      setScript},
 }};
 
@@ -152,7 +157,8 @@ std::string usageText() {
            "foreground | screenshot FILE.png | dump FILE.json | quit; '#' starts a comment.\n"
            "X and Y are points of the visible frame, origin bottom-left, y up.\n"
            "\n"
-           "Exit status: 0 done, 1 failure while running, 2 bad command line or script.\n";
+           "Exit status: 0 done, 1 failure while running, 2 bad command line or script,\n"
+           "130 or 143 a headless run stopped by SIGINT (Ctrl-C) or SIGTERM.\n";
 }
 
 std::string versionText() {

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneDump.hpp"
+#include "engine/core/Text.hpp"
 #include "shell/FixedStepClock.hpp"
 #include "shell/SdlEngine.hpp"
 
@@ -150,7 +151,8 @@ private:
         m_engine.director().drawFrame(m_renderer);
         std::string png;
         if (const auto problem = m_target.encodePng(png)) {
-            fail(command, "cannot make screenshot \"" + command.file + "\": " + *problem);
+            fail(command,
+                 "cannot make screenshot \"" + engine::text::escapeBytes(command.file) + "\": " + *problem);
             return false;
         }
         return write(command, "screenshot", png);
@@ -169,7 +171,8 @@ private:
     // A file that cannot be written whole is not left behind in part.
     bool write(const ScriptCommand& command, std::string_view what, std::string_view bytes) {
         if (const auto problem = engine::desktop::writeWholeFile(command.file, bytes)) {
-            fail(command, "cannot write " + std::string(what) + " \"" + command.file + "\": " + *problem);
+            fail(command, "cannot write " + std::string(what) + " \"" +
+                              engine::text::escapeBytes(command.file) + "\": " + *problem);
             return false;
         }
         return true;

@@ -15,6 +15,7 @@ namespace shell {
 
 namespace {
 
+using engine::text::escapeBytes;
 using engine::text::isBlank;
 using engine::text::trim;
 using engine::text::words;
@@ -73,7 +74,7 @@ std::variant<ScriptCommand, std::string> parseLine(std::string_view content, int
     const std::vector<std::string_view> parts = words(content);
     const CommandForm* form = findCommand(parts.front());
     if (form == nullptr) {
-        return "unknown command '" + std::string(parts.front()) +
+        return "unknown command '" + escapeBytes(parts.front()) +
                "' (expected wait, tap, down, move, up, background, foreground, screenshot, dump or quit)";
     }
     const std::string word(form->word);
@@ -92,7 +93,7 @@ std::variant<ScriptCommand, std::string> parseLine(std::string_view content, int
         }
         const auto seconds = parseNumber(parts[1]);
         if (!seconds || *seconds < 0.0 || *seconds > kMaxWaitSeconds) {
-            return "bad number of seconds '" + std::string(parts[1]) + "' (want 0 to 86400)";
+            return "bad number of seconds '" + escapeBytes(parts[1]) + "' (want 0 to 86400)";
         }
         command.frames = std::lround(*seconds * engine::kFramesPerSecond);
         break;
@@ -106,7 +107,7 @@ std::variant<ScriptCommand, std::string> parseLine(std::string_view content, int
         // Beyond float range a point would turn into infinity on its way to the engine.
         const auto fitsFloat = [](double v) { return std::abs(v) <= std::numeric_limits<float>::max(); };
         if (!x || !y || !fitsFloat(*x) || !fitsFloat(*y)) {
-            return "bad point '" + std::string(parts[1]) + " " + std::string(parts[2]) +
+            return "bad point '" + escapeBytes(parts[1]) + " " + escapeBytes(parts[2]) +
                    "' (want two numbers)";
         }
         command.point = {static_cast<float>(*x), static_cast<float>(*y)};
@@ -128,6 +129,14 @@ std::variant<ScriptCommand, std::string> parseLine(std::string_view content, int
 
 ParsedScript parseScript(std::string_view text) {
     ParsedScript script;
+    const auto addError = [&script](int line, std::string message) {
+        if (script.errors.size() < kMaxReportedErrors) {
+            script.errors.push_back({line, std::move(message)});
+        } else {
+            ++script.unreportedErrors;
+        }
+    };
+    text = engine::text::withoutByteOrderMark(text);
     int lineNumber = 0;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -137,7 +146,7 @@ ParsedScript parseScript(std::string_view text) {
         start = end + 1;
         ++lineNumber;
         if (raw.find('\0') != std::string_view::npos) {
-            script.errors.push_back({lineNumber, "the line holds a NUL byte"});
+            addError(lineNumber, "the line holds a NUL byte");
             continue;
         }
         const std::string_view content = trim(withoutComment(raw));
@@ -148,14 +157,14 @@ ParsedScript parseScript(std::string_view text) {
         if (auto* command = std::get_if<ScriptCommand>(&parsed)) {
             script.commands.push_back(std::move(*command));
         } else {
-            script.errors.push_back({lineNumber, std::get<std::string>(std::move(parsed))});
+            addError(lineNumber, std::get<std::string>(std::move(parsed)));
         }
     }
     return script;
 }
 
 std::string formatScriptError(std::string_view scriptName, const ScriptError& error) {
-    return std::string(scriptName) + ":" + std::to_string(error.line) + ": " + error.message;
+    return escapeBytes(scriptName) + ":" + std::to_string(error.line) + ": " + error.message;
 }
 
 } // namespace shell

@@ -1,51 +1,73 @@
 #include "shell/Shell.hpp"
 
 #include "engine/backends/desktop/ConsoleLog.hpp"
+#include "engine/core/Text.hpp"
 #include "shell/CommandLine.hpp"
 #include "shell/DesktopRunner.hpp"
 #include "shell/HeadlessRunner.hpp"
 #include "shell/Script.hpp"
 #include "shell/ShellPaths.hpp"
 
+#include <array>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace shell {
 
 namespace {
 
-// A script is a few hundred lines; a file far larger is a mistake, not a script.
-constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;
-
-std::optional<std::string> readAll(std::FILE* stream) {
+struct ScriptText {
     std::string text;
-    char chunk[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, stream)) > 0) {
-        text.append(chunk, got);
-        if (text.size() > kMaxScriptBytes) {
-            return std::nullopt;
-        }
-    }
-    if (std::ferror(stream) != 0) {
-        return std::nullopt;
-    }
-    return text;
+    // Why it could not be read; empty when it was.
+    std::string problem;
+};
+
+std::string errnoText() {
+    return std::error_code(errno, std::generic_category()).message();
 }
 
-std::optional<std::string> readScript(const std::string& path) {
+// Reads to the end: a file, a pipe (`--script <(...)`) or standard input alike.
+ScriptText readAll(int fd) {
+    ScriptText script;
+    std::array<char, 4096> chunk{};
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            script.problem = errnoText();
+            return script;
+        }
+        if (got == 0) {
+            return script;
+        }
+        script.text.append(chunk.data(), static_cast<std::size_t>(got));
+        if (script.text.size() > kMaxScriptBytes) {
+            script.problem = "it is larger than " + std::to_string(kMaxScriptBytes >> 20) +
+                             " MiB, the most a script may be";
+            return script;
+        }
+    }
+}
+
+ScriptText readScript(const std::string& path) {
     if (path == "-") {
-        return readAll(stdin);
+        return readAll(STDIN_FILENO);
     }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return std::nullopt;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return ScriptText{{}, errnoText()};
     }
-    auto text = readAll(file);
-    std::fclose(file);
-    return text;
+    ScriptText script = readAll(fd);
+    ::close(fd);
+    return script;
 }
 
 // The script's commands, or the exit status when it cannot run (every problem reported first).
@@ -54,17 +76,22 @@ std::optional<std::vector<ScriptCommand>> loadScript(const std::optional<std::st
     if (!path) {
         return std::vector<ScriptCommand>{};
     }
-    const auto text = readScript(*path);
-    if (!text) {
-        log.diagnostic("pelk-tovin: cannot read script \"" + *path + "\"");
+    const ScriptText text = readScript(*path);
+    if (!text.problem.empty()) {
+        log.diagnostic("pelk-tovin: cannot read script \"" + engine::text::escapeBytes(*path) +
+                       "\": " + text.problem);
         exitCode = kExitUsage;
         return std::nullopt;
     }
-    ParsedScript script = parseScript(*text);
+    ParsedScript script = parseScript(text.text);
     if (!script.errors.empty()) {
         const std::string name = *path == "-" ? "<stdin>" : *path;
         for (const ScriptError& error : script.errors) {
             log.diagnostic(formatScriptError(name, error));
+        }
+        if (script.unreportedErrors > 0) {
+            log.diagnostic(engine::text::escapeBytes(name) + ": ... and " +
+                           std::to_string(script.unreportedErrors) + " more bad lines");
         }
         exitCode = kExitUsage;
         return std::nullopt;

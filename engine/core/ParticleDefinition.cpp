@@ -250,11 +250,8 @@ ParticleParseResult failure(std::size_t line, const std::string& what) {
 } // namespace
 
 ParticleParseResult parseParticleDefinition(std::string_view text) {
-    // A byte-order mark is what some editors put before UTF-8 text; it is not part of the first key.
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-        text.remove_prefix(kByteOrderMark.size());
-    }
+    // A byte-order mark is not part of the first key.
+    text = engine::text::withoutByteOrderMark(text);
 
     ParticleDefinition definition;
     std::set<std::string_view> seen;

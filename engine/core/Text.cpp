@@ -2,6 +2,14 @@
 
 namespace engine::text {
 
+std::string_view withoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    return text;
+}
+
 std::string_view trim(std::string_view line) {
     while (!line.empty() && isBlank(line.front())) {
         line.remove_prefix(1);

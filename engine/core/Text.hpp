@@ -18,6 +18,9 @@ namespace engine::text {
     return byte >= 0x20 && byte < 0x7f;
 }
 
+// Without the UTF-8 byte-order mark some editors put before text, when it starts with one.
+[[nodiscard]] std::string_view withoutByteOrderMark(std::string_view text);
+
 // Without the blanks at either end.
 [[nodiscard]] std::string_view trim(std::string_view line);
 

@@ -1,5 +1,6 @@
 #include "shell/Script.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -113,6 +114,52 @@ TEST(Script, ANulByteIsABadLine) {
     const ParsedScript script = parseScript(std::string("wait 1\ntap 1 2\0 3\n", 18));
     ASSERT_EQ(script.errors.size(), 1u);
     EXPECT_EQ(script.errors[0].line, 2);
+}
+
+TEST(Script, AByteOrderMarkAtTheStartIsSkipped) {
+    const ParsedScript script = parseScript("\xEF\xBB\xBFwait 1\ntap 1 2\n");
+    EXPECT_TRUE(script.errors.empty()) << script.errors.front().message;
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_EQ(script.commands[0].frames, 60);
+    // Anywhere else it is not a blank, so it stays part of the line.
+    EXPECT_EQ(parseScript("wait 1\n\xEF\xBB\xBFtap 1 2\n").errors.size(), 1u);
+}
+
+// A script's bytes reach a terminal only escaped: an escape sequence in a script cannot retitle or clear it.
+TEST(Script, ControlBytesOfABadLineAreShownEscaped) {
+    const std::vector<BadLine> cases = {
+        {"\x1b]0;owned\x07 1 2", R"(unknown command '\x1b]0;owned\x07')"},
+        {"wait \x1b[2J", R"(bad number of seconds '\x1b[2J')"},
+        {"tap 1\x1b[1A 2", R"(bad point '1\x1b[1A 2')"},
+        {"quit \x9b"
+         "2J",
+         "'quit' takes no arguments"},
+    };
+    for (const BadLine& c : cases) {
+        SCOPED_TRACE(c.message);
+        const ParsedScript script = parseScript(c.line);
+        ASSERT_EQ(script.errors.size(), 1u);
+        const std::string shown = formatScriptError("play\x1b.txt", script.errors[0]);
+        EXPECT_NE(shown.find(c.message), std::string::npos) << shown;
+        EXPECT_TRUE(shown.starts_with(R"(play\x1b.txt:1: )")) << shown;
+        EXPECT_TRUE(std::ranges::all_of(shown, [](unsigned char byte) {
+            return byte >= 0x20 && byte < 0x7f;
+        })) << shown;
+    }
+}
+
+TEST(Script, BadLinesPastTheFirstTwentyAreCountedNotKept) {
+    for (const std::size_t bad : {kMaxReportedErrors, kMaxReportedErrors + 1, std::size_t{5000}}) {
+        SCOPED_TRACE(bad);
+        std::string text;
+        for (std::size_t i = 0; i < bad; ++i) {
+            text += "wait 1\nwiat 1\n";
+        }
+        const ParsedScript script = parseScript(text);
+        ASSERT_EQ(script.errors.size(), kMaxReportedErrors);
+        EXPECT_EQ(script.errors.back().line, static_cast<int>(2 * kMaxReportedErrors));
+        EXPECT_EQ(script.unreportedErrors, bad - kMaxReportedErrors);
+    }
 }
 
 } // namespace

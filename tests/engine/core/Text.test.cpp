@@ -47,4 +47,12 @@ TEST(TextWords, BlanksAreSpaceTabAndCarriageReturnButNotNewline) {
     EXPECT_TRUE(engine::text::words(" \t\r").empty());
 }
 
+TEST(TextByteOrderMark, OnlyALeadingMarkIsTakenOff) {
+    EXPECT_EQ(engine::text::withoutByteOrderMark("\xEF\xBB\xBFwait 1"), "wait 1");
+    EXPECT_EQ(engine::text::withoutByteOrderMark("wait\xEF\xBB\xBF"), "wait\xEF\xBB\xBF");
+    // Part of a mark is not one.
+    EXPECT_EQ(engine::text::withoutByteOrderMark("\xEF\xBBwait"), "\xEF\xBBwait");
+    EXPECT_EQ(engine::text::withoutByteOrderMark(""), "");
+}
+
 } // namespace

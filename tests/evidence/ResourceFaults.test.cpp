@@ -1,9 +1,11 @@
 // Each file of the resource pack (resources/manifest.txt) is taken away, then replaced by garbage, in
 // turn, while the game launches and goes through every screen and panel on the real SDL back end. The
 // game must not crash and must go on, show the placeholder in its place, and say so in exactly one
-// diagnostic line that names the file. The files are split into shards that ctest runs side by side; each
+// diagnostic line that names the file by the name the game asks for ("level1bg.png" for the pack's
+// "level1bg.qoi"). The files are split into shards that ctest runs side by side; each
 // shard keeps one copy of the pack and one process for all its files.
 
+#include "engine/backends/sdl/PackNames.hpp"
 #include "engine/core/Director.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/ParticleSystem.hpp"
@@ -133,8 +135,9 @@ private:
     desktop_test::TempFolder m_folder;
 };
 
-void playWithFault(const std::filesystem::path& folder, const std::string& name, const char* fault) {
-    SCOPED_TRACE(name + " " + fault);
+void playWithFault(const std::filesystem::path& folder, const std::string& stored, const char* fault) {
+    SCOPED_TRACE(stored + " " + fault);
+    const std::string name = engine::sdl::askedName(stored);
     SdlGame game(folder, evidence::allLevelsOpen(kHints));
     ASSERT_TRUE(game.ok()) << game.error();
     game.setDrawing(false);
@@ -163,7 +166,8 @@ TEST(ResourceFaults, TheTourAsksForEveryFileOfThePack) {
     ASSERT_NO_FATAL_FAILURE(tourEveryScreen(game));
     EXPECT_TRUE(game.log().diagnostics().empty()) << game.log().diagnostics().front();
     for (const std::string& name : test_support::manifestNames(EVIDENCE_MANIFEST)) {
-        EXPECT_TRUE(game.namesAsked().contains(name)) << name << " is never asked for";
+        EXPECT_TRUE(game.namesAsked().contains(engine::sdl::askedName(name)))
+            << name << " is never asked for";
     }
 }
 

@@ -2,6 +2,7 @@
 // pack shows a placeholder in the game, and a name the game never asks for is a file shipped for nothing.
 
 #include "engine/backends/memory/MemoryDriver.hpp"
+#include "engine/backends/sdl/PackNames.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Sprite.hpp"
@@ -36,10 +37,14 @@ constexpr engine::Vec2 Level_One_Empty_Spot{512.0f, 740.0f};
 // Item 2 of level 1 plays both sounds of a find.
 constexpr int Item_With_Both_Find_Sounds = 2;
 
-// As a set: the check goes both ways by name, and the manifest's order says nothing here.
+// As a set of the names the game asks for ("level1bg.png" for the pack's "level1bg.qoi", a PNG's name for
+// a PNG): the check goes both ways by name, and the manifest's order says nothing here.
 std::set<std::string> manifest_names(const std::string& path) {
-    const std::vector<std::string> names = test_support::manifestNames(path);
-    return {names.begin(), names.end()};
+    std::set<std::string> asked;
+    for (const std::string& stored : test_support::manifestNames(path)) {
+        asked.insert(engine::sdl::askedName(stored));
+    }
+    return asked;
 }
 
 std::string manifest_path() {

@@ -1,11 +1,19 @@
 #include "tools/respack/PackWriter.hpp"
 
+#include "engine/backends/sdl/PackNames.hpp"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
+#include <vector>
+
+#define QOI_NO_STDIO
+#define QOI_IMPLEMENTATION
+#include <qoi.h>
 
 namespace respack {
 
@@ -29,6 +37,30 @@ std::string readAll(const std::filesystem::path& path) {
     return content;
 }
 
+// Straight-alpha RGBA bytes, row 0 first. A fully transparent pixel keeps no colour, so the bytes are
+// stable.
+std::vector<Uint8> straightRgba(const Image& image) {
+    std::vector<Uint8> bytes(static_cast<std::size_t>(image.width()) *
+                             static_cast<std::size_t>(image.height()) * 4);
+    Uint8* out = bytes.data();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x, out += 4) {
+            const Pixel& p = image.at(x, y);
+            const Uint8 a = toByte(p.a);
+            const float inverse = a == 0 ? 0.0f : 1.0f / p.a;
+            out[0] = a == 0 ? 0 : toByte(p.r * inverse);
+            out[1] = a == 0 ? 0 : toByte(p.g * inverse);
+            out[2] = a == 0 ? 0 : toByte(p.b * inverse);
+            out[3] = a;
+        }
+    }
+    return bytes;
+}
+
+struct QoiFree {
+    void operator()(void* data) const { QOI_FREE(data); }
+};
+
 } // namespace
 
 PackWriter::PackWriter(std::filesystem::path folder)
@@ -45,31 +77,34 @@ std::filesystem::path PackWriter::prepare(const std::string& name) {
 
 void PackWriter::png(const std::string& name, const Image& image) {
     const std::filesystem::path path = prepare(name);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32, SDL_PIXELFORMAT_RGBA32);
+    std::vector<Uint8> pixels = straightRgba(image);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), image.width(), image.height(),
+                                                              32, image.width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         throw std::runtime_error("cannot make a surface for " + name + ": " + SDL_GetError());
     }
-    SDL_LockSurface(surface);
-    for (int y = 0; y < image.height(); ++y) {
-        Uint8* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < image.width(); ++x) {
-            const Pixel& p = image.at(x, y);
-            // PNG holds straight alpha; a fully transparent pixel keeps no colour, so the bytes are stable.
-            const Uint8 a = toByte(p.a);
-            const float inverse = a == 0 ? 0.0f : 1.0f / p.a;
-            Uint8* out = row + static_cast<std::ptrdiff_t>(x) * 4;
-            out[0] = a == 0 ? 0 : toByte(p.r * inverse);
-            out[1] = a == 0 ? 0 : toByte(p.g * inverse);
-            out[2] = a == 0 ? 0 : toByte(p.b * inverse);
-            out[3] = a;
-        }
-    }
-    SDL_UnlockSurface(surface);
     const int result = IMG_SavePNG(surface, path.c_str());
     SDL_FreeSurface(surface);
     if (result != 0) {
         throw std::runtime_error("cannot write " + path.string() + ": " + IMG_GetError());
+    }
+}
+
+void PackWriter::picture(const std::string& askedName, const Image& image) {
+    const std::string stored = engine::sdl::storedName(askedName);
+    const std::vector<Uint8> pixels = straightRgba(image);
+    const qoi_desc description{static_cast<unsigned int>(image.width()),
+                               static_cast<unsigned int>(image.height()), 4, QOI_SRGB};
+    int size = 0;
+    const std::unique_ptr<void, QoiFree> encoded(qoi_encode(pixels.data(), &description, &size));
+    if (!encoded || size <= 0) {
+        throw std::runtime_error("cannot encode " + stored + " as QOI");
+    }
+    bytes(stored, std::string(static_cast<const char*>(encoded.get()), static_cast<std::size_t>(size)));
+    // A PNG of the asked name left by an older pack would be read in place of the QOI once that is gone.
+    if (stored != askedName) {
+        std::error_code ignored;
+        std::filesystem::remove(m_folder / askedName, ignored);
     }
 }
 

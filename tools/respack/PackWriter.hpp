@@ -14,7 +14,10 @@ class PackWriter {
 public:
     explicit PackWriter(std::filesystem::path folder);
 
+    // A PNG file under exactly this name.
     void png(const std::string& name, const Image& image);
+    // A picture the game asks for by its ".png" name, stored in the pack's form (QOI, see PackNames.hpp).
+    void picture(const std::string& askedName, const Image& image);
     void bytes(const std::string& name, const std::string& content);
     void copy(const std::string& name, const std::filesystem::path& source);
 

@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/SdlResourceProvider.hpp"
 
+#include "engine/backends/sdl/PackNames.hpp"
 #include "engine/backends/sdl/ResourcePath.hpp"
 
 #include <SDL.h>
@@ -27,6 +28,15 @@ std::optional<std::filesystem::path> regularFile(const std::filesystem::path& fo
         return std::nullopt;
     }
     return path;
+}
+
+// The pack's stored form of a picture first, then the asked name itself.
+std::optional<std::filesystem::path> pictureFile(const std::filesystem::path& folder,
+                                                 const std::string& name) {
+    if (auto stored = regularFile(folder, storedName(name))) {
+        return stored;
+    }
+    return regularFile(folder, name);
 }
 
 } // namespace
@@ -58,7 +68,7 @@ std::optional<ImageData> SdlResourceProvider::adopt(SDL_Surface* surface) {
 }
 
 std::optional<ImageData> SdlResourceProvider::loadImage(const std::string& name) {
-    const auto path = regularFile(m_folder, name);
+    const auto path = pictureFile(m_folder, name);
     if (!path) {
         return std::nullopt;
     }

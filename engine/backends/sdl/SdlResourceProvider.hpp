@@ -24,6 +24,8 @@ public:
     SdlResourceProvider(const SdlResourceProvider&) = delete;
     SdlResourceProvider& operator=(const SdlResourceProvider&) = delete;
 
+    // A ".png" name is read from the pack's stored form (PackNames.hpp) or, where that is not there, from
+    // the ".png" file itself.
     std::optional<ImageData> loadImage(const std::string& name) override;
     // The text in white (labels tint it with their colour), one line, at the font size rounded to pixels.
     std::optional<ImageData> renderText(const std::string& fontFile, float fontSize,

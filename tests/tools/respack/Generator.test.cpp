@@ -71,7 +71,7 @@ TEST(PackGenerator, RefusesToFinishWhenTheManifestDiffersFromWhatItMakes) {
     {
         std::ofstream out(manifest);
         for (const std::string& name : pack_test::manifestNames()) {
-            if (name != "homebg.png") {
+            if (name != "homebg.qoi") {
                 out << name << "\n";
             }
         }
@@ -85,7 +85,7 @@ TEST(PackGenerator, RefusesToFinishWhenTheManifestDiffersFromWhatItMakes) {
     EXPECT_NE(errors.find("a_picture_nobody_paints.png is in the manifest but was not made"),
               std::string::npos)
         << errors;
-    EXPECT_NE(errors.find("homebg.png was made but is not in the manifest"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("homebg.qoi was made but is not in the manifest"), std::string::npos) << errors;
 }
 
 // The desktop's icon is the game's mascot: the same picture at the game's size, and PNG at every size, the
@@ -101,8 +101,24 @@ TEST(PackGenerator, PaintsTheDesktopIconAsTheMascotAtEachSize) {
         EXPECT_EQ(picture->w, size);
         EXPECT_EQ(picture->h, size);
     }
-    EXPECT_TRUE(pack_test::readFile(desktopIcon(pack_test::buildFolder() / "icons", 128)) ==
-                pack_test::readFile(pack_test::packFolder() / "pelk_tovin.png"));
+    // The pack stores the mascot as QOI: the same pixels, not the same bytes.
+    const pack_test::Surface loadedIcon(
+        IMG_Load(desktopIcon(pack_test::buildFolder() / "icons", 128).c_str()));
+    ASSERT_TRUE(loadedIcon);
+    const pack_test::Surface icon(SDL_ConvertSurfaceFormat(loadedIcon.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const pack_test::Surface mascot = pack_test::loadPicture("pelk_tovin.png");
+    ASSERT_TRUE(icon && mascot);
+    ASSERT_EQ(icon->w, mascot->w);
+    ASSERT_EQ(icon->h, mascot->h);
+    const auto pixelsOf = [](const SDL_Surface& s) {
+        std::string bytes;
+        for (int y = 0; y < s.h; ++y) {
+            bytes.append(static_cast<const char*>(s.pixels) + static_cast<std::ptrdiff_t>(y) * s.pitch,
+                         static_cast<std::size_t>(s.w) * 4);
+        }
+        return bytes;
+    };
+    EXPECT_TRUE(pixelsOf(*icon) == pixelsOf(*mascot));
 }
 
 TEST(PackGenerator, RejectsAnIncompleteCommandLine) {

@@ -88,9 +88,13 @@ TEST_F(ResourcePack, HoldsEveryFileOfTheManifest) {
     }
 }
 
-TEST_F(ResourcePack, EveryPictureDecodes) {
+// The game's pictures are QOI inside, not PNGs under another name: the speed of a level's first visit
+// rests on it.
+TEST_F(ResourcePack, EveryPictureIsStoredAsQoiAndDecodes) {
     for (const std::string& name : pack_test::manifestNames()) {
-        if (endsWith(name, ".png")) {
+        if (endsWith(name, ".png") || endsWith(name, ".qoi")) {
+            EXPECT_TRUE(endsWith(name, ".qoi")) << name << " is not in the pack's picture form";
+            EXPECT_EQ(pack_test::readFile(pack_test::packFolder() / name).substr(0, 4), "qoif") << name;
             const Surface loaded = loadPicture(name);
             EXPECT_TRUE(loaded && loaded->w > 0 && loaded->h > 0) << name;
         }
@@ -199,7 +203,8 @@ TEST_F(ResourcePack, HiddenItemsAreFindableAndDistinct) {
             ASSERT_TRUE(loaded);
             EXPECT_GE(std::max(loaded->w, loaded->h), kSmallest);
             EXPECT_LE(std::max(loaded->w, loaded->h), kLargest);
-            pictures.insert(pack_test::readFile(pack_test::packFolder() / itemName(level, item)));
+            pictures.insert(pack_test::readFile(pack_test::packFolder() /
+                                                engine::sdl::storedName(itemName(level, item))));
         }
         EXPECT_EQ(pictures.size(), 10u) << "level " << level;
     }

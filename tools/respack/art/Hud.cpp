@@ -158,18 +158,18 @@ Image slotTag(Studio& studio, int number) {
 
 void paintHud(Studio& studio) {
     PackWriter& pack = studio.pack;
-    pack.png("setting.png", menuButton(kBlue, icons::gear, kSettingSize));
-    pack.png("pause.png", menuButton(kOrange, icons::pause));
-    pack.png("panalmenu.png", menuButton(kPurple, icons::grid));
-    pack.png("panalsound.png", menuButton(kGreen, icons::speakerWaves));
-    pack.png("panalmute.png", mutedButton());
-    pack.png("hint.png", hintButton(studio));
-    pack.png("hintpanal.png", hintPanel());
-    pack.png("scorepanal.png", scorePanel());
-    pack.png("colon.png", colon());
-    pack.png("panal.png", findPanel());
+    pack.picture("setting.png", menuButton(kBlue, icons::gear, kSettingSize));
+    pack.picture("pause.png", menuButton(kOrange, icons::pause));
+    pack.picture("panalmenu.png", menuButton(kPurple, icons::grid));
+    pack.picture("panalsound.png", menuButton(kGreen, icons::speakerWaves));
+    pack.picture("panalmute.png", mutedButton());
+    pack.picture("hint.png", hintButton(studio));
+    pack.picture("hintpanal.png", hintPanel());
+    pack.picture("scorepanal.png", scorePanel());
+    pack.picture("colon.png", colon());
+    pack.picture("panal.png", findPanel());
     for (int k = 1; k <= 10; ++k) {
-        pack.png("char" + std::to_string(k) + ".png", slotTag(studio, k));
+        pack.picture("char" + std::to_string(k) + ".png", slotTag(studio, k));
     }
 }
 

@@ -164,16 +164,16 @@ std::vector<Image> paintLevels(Studio& studio) {
         const LevelTheme& theme = levelTheme(level);
         const std::string number = std::to_string(level);
         Image scene = backdrop(studio, theme, level);
-        studio.pack.png("level" + number + "bg.png", scene);
+        studio.pack.picture("level" + number + "bg.png", scene);
         if (!theme.coveredItems.empty()) {
-            studio.pack.png("extraobject_placelevel" + number + ".png", overlay(studio, theme, level));
+            studio.pack.picture("extraobject_placelevel" + number + ".png", overlay(studio, theme, level));
         }
         // The level-select buttons show the level as it plays: items in place, overlay on top.
         for (int item = 1; item <= kItemCount; ++item) {
             const int side = itemPictureSide(level, item) - kStickerLead - kStickerTrail;
             const Image picture =
                 sticker(studio.emoji, theme.items[static_cast<std::size_t>(item - 1)], side);
-            studio.pack.png(number + "find" + std::to_string(item) + ".png", picture);
+            studio.pack.picture(number + "find" + std::to_string(item) + ".png", picture);
             const Spot spot = itemSpot(level, item);
             scene.composite(
                 picture, static_cast<int>(std::lround(spot.x - static_cast<float>(picture.width()) * 0.5f)),

@@ -247,26 +247,26 @@ Image levelCard(Studio& studio, int level, const Image& backdrop) {
 
 void paintMenus(Studio& studio, const std::vector<Image>& backdrops) {
     PackWriter& pack = studio.pack;
-    pack.png("homebg.png", titleBackground(studio));
-    pack.png("Pelk.png", titleWord(studio, "Pelk", rgb(0xfff27a), rgb(0xff9a1f)));
-    pack.png("Tovin.png", titleWord(studio, "Tovin", rgb(0xfff27a), rgb(0xff9a1f)));
-    pack.png("wemba.png", titleWord(studio, "wemba", rgb(0xb8f7ff), rgb(0x2aa6e8)));
-    pack.png("Dulo.png", titleWord(studio, "Dulo", rgb(0xffc2e6), rgb(0xe83f8f)));
-    pack.png("Magnify.png", magnifier(studio));
-    pack.png("play.png", playButton());
-    pack.png("more.png", moreButton(studio));
-    pack.png("homesound.png", homeSound(true));
-    pack.png("homemute.png", homeSound(false));
-    pack.png("pelk_tovin.png", mascot(studio, kMascotSize));
-    pack.png("levelscreenbg.png", levelSelectBackground(studio));
-    pack.png("levelscreenbg_1.png", levelSelectOverlay(studio));
+    pack.picture("homebg.png", titleBackground(studio));
+    pack.picture("Pelk.png", titleWord(studio, "Pelk", rgb(0xfff27a), rgb(0xff9a1f)));
+    pack.picture("Tovin.png", titleWord(studio, "Tovin", rgb(0xfff27a), rgb(0xff9a1f)));
+    pack.picture("wemba.png", titleWord(studio, "wemba", rgb(0xb8f7ff), rgb(0x2aa6e8)));
+    pack.picture("Dulo.png", titleWord(studio, "Dulo", rgb(0xffc2e6), rgb(0xe83f8f)));
+    pack.picture("Magnify.png", magnifier(studio));
+    pack.picture("play.png", playButton());
+    pack.picture("more.png", moreButton(studio));
+    pack.picture("homesound.png", homeSound(true));
+    pack.picture("homemute.png", homeSound(false));
+    pack.picture("pelk_tovin.png", mascot(studio, kMascotSize));
+    pack.picture("levelscreenbg.png", levelSelectBackground(studio));
+    pack.picture("levelscreenbg_1.png", levelSelectOverlay(studio));
     // The right-hand button shows the following page and the left-hand one the preceding page, whatever
     // their file names say.
-    pack.png("levelscreenprevious.png", pageButton(1.0f));
-    pack.png("levelscreennext.png", pageButton(-1.0f));
+    pack.picture("levelscreenprevious.png", pageButton(1.0f));
+    pack.picture("levelscreennext.png", pageButton(-1.0f));
     for (int level = 1; level <= kLevelCount; ++level) {
-        pack.png("levelscreen" + std::to_string(level) + ".png",
-                 levelCard(studio, level, backdrops[static_cast<std::size_t>(level - 1)]));
+        pack.picture("levelscreen" + std::to_string(level) + ".png",
+                     levelCard(studio, level, backdrops[static_cast<std::size_t>(level - 1)]));
     }
 }
 

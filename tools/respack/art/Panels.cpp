@@ -131,18 +131,18 @@ Image closeButton() {
 
 void paintPanels(Studio& studio) {
     PackWriter& pack = studio.pack;
-    pack.png("levelcompletback.png", dimBackdrop());
-    pack.png("pause_screen_panal.png", pauseBoard(studio));
-    pack.png("lavel_complete_panal.png", completeBoard(studio));
-    pack.png("game_over_screen.png", gameOverBoard(studio));
-    pack.png("gameovertext.png", gameOverCaption(studio));
-    pack.png("pause_resume_button.png", labelledButton(studio, kGreen, icons::play, "RESUME"));
-    pack.png("levelcompleteplay_button.png", labelledButton(studio, kGreen, icons::play, "NEXT"));
-    pack.png("pause_restart_button.png", labelledButton(studio, kOrange, icons::restart, "RESTART"));
-    pack.png("pause_home_button.png", labelledButton(studio, kBlue, icons::home, "HOME"));
-    pack.png("poup_screen.png", popupBoard(studio));
-    pack.png("videoButton.png", videoButton(studio));
-    pack.png("close_button.png", closeButton());
+    pack.picture("levelcompletback.png", dimBackdrop());
+    pack.picture("pause_screen_panal.png", pauseBoard(studio));
+    pack.picture("lavel_complete_panal.png", completeBoard(studio));
+    pack.picture("game_over_screen.png", gameOverBoard(studio));
+    pack.picture("gameovertext.png", gameOverCaption(studio));
+    pack.picture("pause_resume_button.png", labelledButton(studio, kGreen, icons::play, "RESUME"));
+    pack.picture("levelcompleteplay_button.png", labelledButton(studio, kGreen, icons::play, "NEXT"));
+    pack.picture("pause_restart_button.png", labelledButton(studio, kOrange, icons::restart, "RESTART"));
+    pack.picture("pause_home_button.png", labelledButton(studio, kBlue, icons::home, "HOME"));
+    pack.picture("poup_screen.png", popupBoard(studio));
+    pack.picture("videoButton.png", videoButton(studio));
+    pack.picture("close_button.png", closeButton());
 }
 
 } // namespace respack::art

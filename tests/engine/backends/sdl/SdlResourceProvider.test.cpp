@@ -5,11 +5,32 @@
 #include "engine/backends/sdl/SdlSurfaceTarget.hpp"
 
 #include <SDL.h>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
+
+#define QOI_NO_STDIO
+#define QOI_IMPLEMENTATION
+#include <qoi.h>
 
 namespace engine::sdl {
 namespace {
+
+// A QOI picture of one colour, as the pack generator writes them.
+bool writeSolidQoi(const std::filesystem::path& file, int width, int height, sdltest::Rgba colour) {
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < width * height; ++i) {
+        pixels.insert(pixels.end(), {colour.r, colour.g, colour.b, colour.a});
+    }
+    const qoi_desc description{static_cast<unsigned>(width), static_cast<unsigned>(height), 4, QOI_SRGB};
+    int size = 0;
+    const std::unique_ptr<void, decltype(&std::free)> encoded(qoi_encode(pixels.data(), &description, &size),
+                                                              &std::free);
+    std::ofstream out(file, std::ios::binary);
+    out.write(static_cast<const char*>(encoded.get()), size);
+    return encoded != nullptr && static_cast<bool>(out);
+}
 
 class SdlResourceProviderTest : public ::testing::Test {
 protected:
@@ -37,16 +58,51 @@ TEST_F(SdlResourceProviderTest, AnImageBecomesATextureOfItsSize) {
     EXPECT_EQ(provider.textures().find(image->handle), nullptr);
 }
 
+// The pack stores "name.png" as "name.qoi"; a PNG of the asked name is read where the QOI is not there.
+TEST_F(SdlResourceProviderTest, APictureIsReadFromThePacksQoiOrElseFromThePngOfItsName) {
+    struct Case {
+        const char* what;
+        bool qoi;
+        bool png;
+        int expectedWidth; // 0: nothing is read
+    };
+    constexpr int kQoiWidth = 12;
+    constexpr int kPngWidth = 7;
+    const Case cases[] = {
+        {"the pack's QOI", true, false, kQoiWidth},
+        {"a PNG put in by hand", false, true, kPngWidth},
+        {"both: the pack's form first", true, true, kQoiWidth},
+        {"neither", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(folder / "pic.qoi");
+        std::filesystem::remove(folder / "pic.png");
+        if (c.qoi) {
+            ASSERT_TRUE(writeSolidQoi(folder / "pic.qoi", kQoiWidth, 5, {9, 8, 7, 255}));
+        }
+        if (c.png) {
+            ASSERT_TRUE(sdltest::writeSolidPng(folder / "pic.png", kPngWidth, 5, {9, 8, 7, 255}));
+        }
+        const auto image = provider.loadImage("pic.png");
+        EXPECT_EQ(image.has_value() ? image->width : 0, c.expectedWidth);
+        if (image) {
+            provider.release(image->handle);
+        }
+    }
+}
+
 TEST_F(SdlResourceProviderTest, MissingBrokenOrForbiddenFilesGiveNothingAndNeverCrash) {
     folder.write("broken.png", "\x89PNG\r\n\x1a\n this is not really a picture");
+    folder.write("broken2.qoi", "qoif this is not really a picture either");
     folder.write("empty.png", "");
     folder.write("broken.ttf", "not a font at all");
     std::filesystem::create_directories(folder / "adir.png");
     ASSERT_TRUE(sdltest::writeSolidPng(folder.path().parent_path() / "outside.png", 4, 4, {1, 2, 3, 255}));
     const std::string outside = "../" + folder.path().parent_path().filename().string() + "/outside.png";
 
-    for (const std::string name : {"missing.png", "broken.png", "empty.png", "adir.png", "", "/etc/hostname",
-                                   outside.c_str(), "..\\outside.png"}) {
+    for (const std::string name : {"missing.png", "broken.png", "broken2.png", "empty.png", "adir.png", "",
+                                   "/etc/hostname", outside.c_str(), "..\\outside.png"}) {
         EXPECT_FALSE(provider.loadImage(name).has_value()) << name;
     }
     for (const std::string name : {"missing.plist", "adir.png", "", "/etc/hostname", outside.c_str()}) {

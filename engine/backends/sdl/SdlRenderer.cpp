@@ -20,6 +20,12 @@ constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 constexpr int kFanIndices[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
 constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 
+bool liesOutside(const std::array<Vec2, 4>& corners, const Rect& area) {
+    const auto [minX, maxX] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [minY, maxY] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    return maxX <= area.minX || minX >= area.maxX || maxY <= area.minY || minY >= area.maxY;
+}
+
 SDL_Rect roundedArea(const Rect& area) {
     const int left = static_cast<int>(std::lround(area.minX));
     const int top = static_cast<int>(std::lround(area.minY));
@@ -339,14 +345,22 @@ void SdlRenderer::drawClippedQuad(SDL_Texture* texture, const std::array<Vec2, 4
 }
 
 void SdlRenderer::drawImage(TextureHandle texture, Size size, const Affine& toWorld, Color4B modulate) {
-    SDL_Texture* sdlTexture = m_textures.find(texture);
-    if (sdlTexture == nullptr || modulate.a == 0) {
+    if (modulate.a == 0) {
         return;
     }
     const std::array<Vec2, 4> corners{m_mapping.toOutput(toWorld.apply({0.0f, 0.0f})),
                                       m_mapping.toOutput(toWorld.apply({size.width, 0.0f})),
                                       m_mapping.toOutput(toWorld.apply({size.width, size.height})),
                                       m_mapping.toOutput(toWorld.apply({0.0f, size.height}))};
+    // A picture wholly off the frame (a panel parked beside it) would draw nothing: it is not even looked
+    // up, so its decoding waits until it comes into view.
+    if (liesOutside(corners, m_mapping.outputArea())) {
+        return;
+    }
+    SDL_Texture* sdlTexture = m_textures.find(texture);
+    if (sdlTexture == nullptr) {
+        return;
+    }
     drawQuad(sdlTexture, corners, kPictureUv, modulate);
 }
 

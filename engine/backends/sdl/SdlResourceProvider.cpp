@@ -16,8 +16,6 @@ namespace engine::sdl {
 
 namespace {
 
-constexpr int kCheckerCell = 8;
-constexpr std::uint8_t kMagenta[3] = {255, 0, 255};
 constexpr std::size_t kBytesPerPixel = 4;
 
 std::optional<std::filesystem::path> regularFile(const std::filesystem::path& folder,
@@ -43,28 +41,35 @@ std::optional<std::filesystem::path> pictureFile(const std::filesystem::path& fo
 
 SdlResourceProvider::SdlResourceProvider(SDL_Renderer* renderer, std::filesystem::path folder)
     : m_renderer(renderer)
-    , m_folder(std::move(folder)) {}
+    , m_folder(std::move(folder))
+    , m_textures(renderer) {}
 
 SdlResourceProvider::~SdlResourceProvider() = default;
+
+namespace {
+
+ImageData imageOf(TextureHandle handle, int width, int height) {
+    ImageData image;
+    image.handle = handle;
+    image.width = width;
+    image.height = height;
+    image.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kBytesPerPixel;
+    return image;
+}
+
+} // namespace
 
 std::optional<ImageData> SdlResourceProvider::adopt(SDL_Surface* surface) {
     if (surface == nullptr) {
         return std::nullopt;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
     const int width = surface->w;
     const int height = surface->h;
-    SDL_FreeSurface(surface);
+    SDL_Texture* texture = SdlTextureTable::textureOf(m_renderer, surface);
     if (texture == nullptr) {
         return std::nullopt;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    ImageData image;
-    image.handle = m_textures.add(texture);
-    image.width = width;
-    image.height = height;
-    image.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kBytesPerPixel;
-    return image;
+    return imageOf(m_textures.add(texture), width, height);
 }
 
 std::optional<ImageData> SdlResourceProvider::loadImage(const std::string& name) {
@@ -72,6 +77,11 @@ std::optional<ImageData> SdlResourceProvider::loadImage(const std::string& name)
     if (!path) {
         return std::nullopt;
     }
+    // QOI and PNG give their size in their first bytes: the decoding waits for the first draw.
+    if (const std::optional<PictureHeader> header = readPictureHeader(*path)) {
+        return imageOf(m_textures.addFile(*path, header->format, name), header->width, header->height);
+    }
+    // Anything else SDL_image may still know: decoded now.
     SDL_Surface* surface = IMG_Load(path->c_str());
     if (surface != nullptr && (surface->w <= 0 || surface->h <= 0)) {
         SDL_FreeSurface(surface);
@@ -136,21 +146,7 @@ std::optional<std::string> SdlResourceProvider::readText(const std::string& name
 }
 
 ImageData SdlResourceProvider::placeholder() {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, kPlaceholderSize, kPlaceholderSize, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (surface == nullptr) {
-        return {};
-    }
-    const Uint32 magenta = SDL_MapRGBA(surface->format, kMagenta[0], kMagenta[1], kMagenta[2], 255);
-    const Uint32 black = SDL_MapRGBA(surface->format, 0, 0, 0, 255);
-    for (int cellY = 0; cellY < kPlaceholderSize; cellY += kCheckerCell) {
-        for (int cellX = 0; cellX < kPlaceholderSize; cellX += kCheckerCell) {
-            const bool isMagenta = ((cellX + cellY) / kCheckerCell) % 2 == 0;
-            const SDL_Rect cell{cellX, cellY, kCheckerCell, kCheckerCell};
-            SDL_FillRect(surface, &cell, isMagenta ? magenta : black);
-        }
-    }
-    return adopt(surface).value_or(ImageData{});
+    return adopt(makePlaceholderSurface()).value_or(ImageData{});
 }
 
 } // namespace engine::sdl

@@ -1,35 +1,73 @@
 #pragma once
 
+#include "engine/backends/sdl/SdlPictureLoader.hpp"
 #include "engine/services/ResourceProvider.hpp"
 
 #include <cstddef>
+#include <filesystem>
+#include <string>
 #include <unordered_map>
 
+struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine::sdl {
 
 // The textures behind the handles that the resource provider gives out and the renderer draws: the one
 // table both sides share. It owns the textures; they must go before their SDL renderer does.
+//
+// A picture file gets its handle at once (its size comes from its header) and its texture when it is
+// first drawn: pictures built into a scene but kept out of sight (a level's panels, parked off screen) cost
+// no decoding until they show. QOI pictures decode meanwhile on the loader's thread; a draw that comes
+// first decodes the picture itself, so what a frame shows never depends on the loader.
 class SdlTextureTable {
 public:
-    SdlTextureTable() = default;
+    explicit SdlTextureTable(SDL_Renderer* renderer);
     ~SdlTextureTable();
     SdlTextureTable(const SdlTextureTable&) = delete;
     SdlTextureTable& operator=(const SdlTextureTable&) = delete;
 
     // Takes the texture over and returns its new handle (never 0).
     [[nodiscard]] TextureHandle add(SDL_Texture* texture);
-    // The texture of a handle; null for 0, a released or an unknown handle.
+    // A picture file whose texture is made when first asked for; `name` is the game's name for it, for the
+    // line that reports a file found broken only then.
+    [[nodiscard]] TextureHandle addFile(const std::filesystem::path& file, PictureFormat format,
+                                        const std::string& name);
+    // The texture of a handle, made now if the picture had none yet; null for 0, a released or an unknown
+    // handle. A picture that turns out broken when decoded shows the placeholder, reported in one line.
     [[nodiscard]] SDL_Texture* find(TextureHandle handle) const;
+    // Whether the handle's texture exists already (tests and benchmarks).
+    [[nodiscard]] bool hasTexture(TextureHandle handle) const;
     // Destroys the handle's texture; an unknown handle does nothing.
     void release(TextureHandle handle);
     void clear();
-    [[nodiscard]] std::size_t size() const { return m_textures.size(); }
+    [[nodiscard]] std::size_t size() const { return m_entries.size(); }
+    [[nodiscard]] SdlPictureLoader& loader() const { return m_loader; }
+
+    // A texture of the surface (which it frees), blended by its alpha; null when SDL cannot make one.
+    [[nodiscard]] static SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface* surface);
 
 private:
-    std::unordered_map<TextureHandle, SDL_Texture*> m_textures;
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        // Empty for a picture made in memory (text, the placeholder).
+        std::filesystem::path file;
+        PictureFormat format = PictureFormat::Qoi;
+        std::string name;
+    };
+    void materialise(Entry& entry) const;
+    // Frees what the entry holds: its texture, or its hold on the loader.
+    void drop(const Entry& entry) const;
+
+    SDL_Renderer* m_renderer;
+    // Drawing is what makes textures; the table is the same to everyone who reads it.
+    mutable std::unordered_map<TextureHandle, Entry> m_entries;
+    mutable SdlPictureLoader m_loader;
     TextureHandle m_next = 1;
 };
+
+// A new 64 x 64 magenta and black checker (the caller frees it); null when SDL cannot make one.
+[[nodiscard]] SDL_Surface* makePlaceholderSurface();
 
 } // namespace engine::sdl

@@ -5,32 +5,11 @@
 #include "engine/backends/sdl/SdlSurfaceTarget.hpp"
 
 #include <SDL.h>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <memory>
 #include <vector>
-
-#define QOI_NO_STDIO
-#define QOI_IMPLEMENTATION
-#include <qoi.h>
 
 namespace engine::sdl {
 namespace {
-
-// A QOI picture of one colour, as the pack generator writes them.
-bool writeSolidQoi(const std::filesystem::path& file, int width, int height, sdltest::Rgba colour) {
-    std::vector<std::uint8_t> pixels;
-    for (int i = 0; i < width * height; ++i) {
-        pixels.insert(pixels.end(), {colour.r, colour.g, colour.b, colour.a});
-    }
-    const qoi_desc description{static_cast<unsigned>(width), static_cast<unsigned>(height), 4, QOI_SRGB};
-    int size = 0;
-    const std::unique_ptr<void, decltype(&std::free)> encoded(qoi_encode(pixels.data(), &description, &size),
-                                                              &std::free);
-    std::ofstream out(file, std::ios::binary);
-    out.write(static_cast<const char*>(encoded.get()), size);
-    return encoded != nullptr && static_cast<bool>(out);
-}
 
 class SdlResourceProviderTest : public ::testing::Test {
 protected:
@@ -79,7 +58,7 @@ TEST_F(SdlResourceProviderTest, APictureIsReadFromThePacksQoiOrElseFromThePngOfI
         std::filesystem::remove(folder / "pic.qoi");
         std::filesystem::remove(folder / "pic.png");
         if (c.qoi) {
-            ASSERT_TRUE(writeSolidQoi(folder / "pic.qoi", kQoiWidth, 5, {9, 8, 7, 255}));
+            ASSERT_TRUE(sdltest::writeSolidQoi(folder / "pic.qoi", kQoiWidth, 5, {9, 8, 7, 255}));
         }
         if (c.png) {
             ASSERT_TRUE(sdltest::writeSolidPng(folder / "pic.png", kPngWidth, 5, {9, 8, 7, 255}));

@@ -8,7 +8,12 @@
 #include <SDL_image.h>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
+#include <vector>
+// The back end holds the QOI code; its memory is SDL's.
+#include <qoi.h>
 
 namespace sdltest {
 
@@ -43,6 +48,30 @@ inline bool writePng(const std::filesystem::path& file, int width, int height,
 
 inline bool writeSolidPng(const std::filesystem::path& file, int width, int height, Rgba colour) {
     return writePng(file, width, height, [colour](int, int) { return colour; });
+}
+
+// Writes a QOI picture, as the pack generator does, whose pixel (x, y) (y down) is colourAt(x, y).
+inline bool writeQoi(const std::filesystem::path& file, int width, int height,
+                     const std::function<Rgba(int, int)>& colourAt) {
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Rgba c = colourAt(x, y);
+            pixels.insert(pixels.end(), {c.r, c.g, c.b, c.a});
+        }
+    }
+    const qoi_desc description{static_cast<unsigned>(width), static_cast<unsigned>(height), 4, QOI_SRGB};
+    int size = 0;
+    const std::unique_ptr<void, decltype(&SDL_free)> encoded(qoi_encode(pixels.data(), &description, &size),
+                                                             &SDL_free);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    out.write(static_cast<const char*>(encoded.get()), size);
+    return encoded != nullptr && static_cast<bool>(out);
+}
+
+inline bool writeSolidQoi(const std::filesystem::path& file, int width, int height, Rgba colour) {
+    return writeQoi(file, width, height, [colour](int, int) { return colour; });
 }
 
 // A system font from a Debian package the project installs (fonts-liberation2).

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+struct SDL_Surface;
+
+namespace engine::sdl {
+
+// What a picture file's first bytes say, read in microseconds without decoding it.
+enum class PictureFormat { Qoi, Png };
+struct PictureHeader {
+    PictureFormat format = PictureFormat::Qoi;
+    int width = 0;
+    int height = 0;
+};
+
+// Sides beyond this are not a picture of ours; a header claiming more is refused before any decoding.
+inline constexpr int kMaxPictureSide = 16384;
+
+// The header of a QOI or PNG file; nullopt for anything else (or a side of 0 or over kMaxPictureSide).
+[[nodiscard]] std::optional<PictureHeader> readPictureHeader(const std::filesystem::path& file);
+
+// Decodes a QOI file into a new RGBA32 surface (the caller frees it); null when it is not a whole QOI
+// picture. Needs nothing of SDL_image, so any thread may call it.
+[[nodiscard]] SDL_Surface* decodeQoiFile(const std::filesystem::path& file);
+
+// Decodes QOI pictures on a thread of its own, ahead of the moment the game draws them. It only makes
+// surfaces: textures are made by whoever takes a surface, on the thread that draws. What is decoded does
+// not depend on when: a picture taken before its turn came is decoded there and then by the taker, so a
+// frame looks the same whether or not the loader got there first.
+//
+// Each file has holders (the texture table's picture waiting for its first draw, the prefetch list); the
+// decoded surface is kept while anyone holds it, and dropped when the last one lets go.
+class SdlPictureLoader {
+public:
+    SdlPictureLoader();
+    ~SdlPictureLoader();
+    SdlPictureLoader(const SdlPictureLoader&) = delete;
+    SdlPictureLoader& operator=(const SdlPictureLoader&) = delete;
+
+    // One more holder of the file; its decoding is queued the first time.
+    void hold(const std::filesystem::path& file);
+    // One holder less; the last one drops a queued job or a decoded surface.
+    void letGo(const std::filesystem::path& file);
+    // The decoded surface of a file (the caller frees it), taking it from the loader and ending every
+    // hold on it: decoded here if still queued or never asked for, waited for if being decoded now. Null
+    // when the file is not a whole QOI picture.
+    [[nodiscard]] SDL_Surface* take(const std::filesystem::path& file);
+    // Waits until nothing is queued or being decoded (tests and benchmarks).
+    void finishQueued();
+    // Surfaces decoded and not yet taken, and their bytes (the memory a prefetch holds).
+    [[nodiscard]] std::size_t decodedCount() const;
+    [[nodiscard]] std::size_t decodedBytes() const;
+
+private:
+    enum class State { Queued, Decoding, Done };
+    struct Job {
+        State state = State::Queued;
+        int holders = 0;
+        SDL_Surface* surface = nullptr;
+        // Taken or dropped while being decoded: the worker frees what it made.
+        bool abandoned = false;
+    };
+    void work();
+    void startWorker();
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    std::map<std::filesystem::path, Job> m_jobs;
+    std::deque<std::filesystem::path> m_queue;
+    // Jobs the worker is decoding now.
+    int m_decoding = 0;
+    bool m_stopping = false;
+    std::thread m_worker;
+};
+
+} // namespace engine::sdl

@@ -1,0 +1,140 @@
+// Pictures decoded when first drawn or on the loader's thread ahead of that: the pixels drawn are the same
+// whichever way a picture got decoded, and a file whose header promised a picture but whose body is broken
+// still draws (the placeholder) and is reported once.
+
+#include "SdlTestSupport.hpp"
+#include "engine/backends/sdl/SdlLibraries.hpp"
+#include "engine/backends/sdl/SdlResourceProvider.hpp"
+#include "engine/backends/sdl/SdlSurfaceTarget.hpp"
+#include "engine/core/Log.hpp"
+#include "tests/support/FileBytes.hpp"
+#include "tests/support/RecordingLog.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace engine::sdl {
+namespace {
+
+constexpr int kSide = 48;
+
+// A picture whose every pixel differs from its neighbours, with some transparency.
+sdltest::Rgba patternAt(int x, int y) {
+    return {static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(y * 5),
+            static_cast<std::uint8_t>((x * y) & 0xFF), static_cast<std::uint8_t>(x < 8 ? 0 : 40 + y * 4)};
+}
+
+class SdlPictureLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(libraries.ok()) << libraries.error();
+        ASSERT_TRUE(target.ok()) << target.error();
+        setLogSinkWithoutEngine(&log);
+        ASSERT_TRUE(sdltest::writeQoi(folder / "a.qoi", kSide, kSide, patternAt));
+        ASSERT_TRUE(sdltest::writeSolidQoi(folder / "b.qoi", kSide, kSide, {1, 2, 3, 255}));
+        ASSERT_TRUE(sdltest::writePng(folder / "c.png", kSide, kSide, patternAt));
+    }
+    void TearDown() override { setLogSinkWithoutEngine(nullptr); }
+
+    // What the target shows after the handle's texture is copied over a white frame.
+    std::vector<Color4B> drawn(SdlResourceProvider& provider, TextureHandle handle) {
+        SDL_SetRenderDrawColor(target.renderer(), 255, 255, 255, 255);
+        SDL_RenderClear(target.renderer());
+        SDL_RenderCopy(target.renderer(), provider.textures().find(handle), nullptr, nullptr);
+        std::vector<Color4B> pixels;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                pixels.push_back(target.pixel(x, y));
+            }
+        }
+        return pixels;
+    }
+
+    SdlLibraries libraries{0};
+    SdlSurfaceTarget target{kSide, kSide};
+    sdltest::TempFolder folder;
+    test_support::RecordingLog log;
+};
+
+TEST_F(SdlPictureLoaderTest, APictureGetsItsTextureAtItsFirstDrawAndNothingIfItNeverShows) {
+    SdlResourceProvider provider{target.renderer(), folder.path()};
+    const auto shown = provider.loadImage("a.png");
+    const auto hidden = provider.loadImage("b.png");
+    ASSERT_TRUE(shown && hidden);
+    EXPECT_EQ(shown->width, kSide);
+    EXPECT_FALSE(provider.textures().hasTexture(shown->handle));
+    EXPECT_NE(provider.textures().find(shown->handle), nullptr);
+    EXPECT_TRUE(provider.textures().hasTexture(shown->handle));
+    provider.release(hidden->handle);
+    provider.loader().finishQueued();
+    EXPECT_EQ(provider.loader().decodedCount(), 0u) << "a released picture's decoding is kept";
+}
+
+// Drawn at once (the draw decodes it), drawn after the loader decoded it, and a PNG put in by hand: one
+// picture, the same pixels.
+TEST_F(SdlPictureLoaderTest, AFrameLooksTheSameWhoeverDecodedThePicture) {
+    std::vector<std::vector<Color4B>> frames;
+    for (const int way : {0, 1, 2}) {
+        SCOPED_TRACE(way);
+        SdlResourceProvider provider{target.renderer(), folder.path()};
+        const auto image = provider.loadImage(way == 2 ? "c.png" : "a.png");
+        ASSERT_TRUE(image);
+        if (way == 1) {
+            provider.loader().finishQueued();
+        }
+        frames.push_back(drawn(provider, image->handle));
+        EXPECT_EQ(provider.loader().decodedCount(), 0u) << "the surface stays beside its texture";
+    }
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        EXPECT_EQ(frames[i], frames[0]) << "way " << i;
+    }
+    EXPECT_TRUE(log.diagnostics.empty());
+}
+
+TEST_F(SdlPictureLoaderTest, AFileBrokenBehindAGoodHeaderDrawsThePlaceholderAndIsReportedOnce) {
+    const std::string whole = test_support::readFile(folder / "a.qoi");
+    folder.write("cut.qoi", whole.substr(0, whole.size() / 2));
+    const std::string png = test_support::readFile(folder / "c.png");
+    folder.write("cutpng.png", png.substr(0, png.size() / 2));
+    for (const char* name : {"cut.png", "cutpng.png"}) {
+        SCOPED_TRACE(name);
+        log.diagnostics.clear();
+        SdlResourceProvider provider{target.renderer(), folder.path()};
+        const auto image = provider.loadImage(name);
+        ASSERT_TRUE(image) << "the header alone decides at load";
+        EXPECT_EQ(image->width, kSide);
+        const std::vector<Color4B> pixels = drawn(provider, image->handle);
+        EXPECT_EQ(pixels.front(), (Color4B{255, 0, 255, 255})) << "the placeholder's magenta corner";
+        static_cast<void>(drawn(provider, image->handle));
+        ASSERT_EQ(log.diagnostics.size(), 1u);
+        EXPECT_NE(log.diagnostics.front().find(name), std::string::npos) << log.diagnostics.front();
+    }
+}
+
+TEST_F(SdlPictureLoaderTest, HeadersThatPromiseNoPictureOfOursAreRefusedBeforeDecoding) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const auto be32 = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                           static_cast<char>(v)};
+    };
+    const Case cases[] = {
+        {"QOI of no width", "qoif" + be32(0) + be32(10) + "\x04\x00" + std::string(20, '\0')},
+        {"QOI far too large", "qoif" + be32(100000) + be32(100000) + "\x04\x00" + std::string(20, '\0')},
+        {"QOI of two channels", "qoif" + be32(4) + be32(4) + "\x02\x00" + std::string(20, '\0')},
+        {"PNG without its header chunk", "\x89PNG\r\n\x1a\n" + be32(13) + "IDAT" + be32(4) + be32(4)},
+        {"a few bytes", "qoi"},
+    };
+    SdlResourceProvider provider{target.renderer(), folder.path()};
+    for (const Case& c : cases) {
+        folder.write("bad.qoi", c.bytes);
+        EXPECT_FALSE(provider.loadImage("bad.png").has_value()) << c.what;
+    }
+}
+
+} // namespace
+} // namespace engine::sdl

@@ -117,6 +117,16 @@ void ResourceCache::release(const ImageRef& ref) {
     }
 }
 
+void ResourceCache::prefetchImages(const std::vector<std::string>& names) {
+    std::vector<std::string> wanted;
+    for (const std::string& name : names) {
+        if (!m_byKey.contains(imageKey(name))) {
+            wanted.push_back(name);
+        }
+    }
+    m_provider.prefetchImages(wanted);
+}
+
 const ParticleDefinition& ResourceCache::particleDefinition(const std::string& name) {
     if (auto found = m_particles.find(name); found != m_particles.end()) {
         return found->second;

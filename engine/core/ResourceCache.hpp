@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -46,6 +47,9 @@ public:
     [[nodiscard]] ImageRef acquireImage(const std::string& name);
     [[nodiscard]] ImageRef acquireText(const std::string& fontFile, float fontSize, const std::string& text);
     void release(const ImageRef& ref);
+    // Pictures the game is about to show (the levels a page offers, the next level): those not cached are
+    // handed to the provider to decode ahead, in place of the last list. Changes nothing the game sees.
+    void prefetchImages(const std::vector<std::string>& names);
     // The parsed definition, or the placeholder definition (logged once) when missing or broken.
     [[nodiscard]] const ParticleDefinition& particleDefinition(const std::string& name);
 

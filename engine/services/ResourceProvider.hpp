@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -32,6 +33,9 @@ public:
                                                 const std::string& text) = 0;
     // Frees a picture made by loadImage, renderText or placeholder.
     virtual void release(TextureHandle handle) = 0;
+    // Pictures the game is about to ask for: a provider may start decoding them now, off the game's
+    // thread, in place of the list it was given last. Nothing the game sees depends on it.
+    virtual void prefetchImages(const std::vector<std::string>& names) { static_cast<void>(names); }
     // The whole content of a text resource (particle definitions); nullopt when missing.
     virtual std::optional<std::string> readText(const std::string& name) = 0;
     // The fixed-size picture shown in place of a missing one (a magenta checker, 64 x 64).

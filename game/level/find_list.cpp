@@ -33,16 +33,6 @@ int slot_of(int item) {
     return item > Slot_Count ? item - Slot_Count : item;
 }
 
-// The format of the row with `%d` replaced by the item number in plain decimal ("10find10.png").
-std::string item_image(std::string_view format, int item) {
-    std::string name(format);
-    const std::size_t at = name.find("%d");
-    if (at != std::string::npos) {
-        name.replace(at, 2, std::to_string(item));
-    }
-    return name;
-}
-
 std::string slot_label_image(int item) {
     return "char" + std::to_string(item) + ".png";
 }

@@ -173,8 +173,22 @@ bool level_screen::init() {
         }
     }
 
+    prefetch_page();
     scheduleUpdate();
     return true;
+}
+
+void level_screen::prefetch_page() {
+    const int first = 2 * Page_No;
+    const bool first_open = Level_Button[first]->opacity() == Open_Level_Opacity;
+    const bool second_open = Level_Button[first + 1]->opacity() == Open_Level_Opacity;
+    if (first_open && second_open) {
+        prefetch_level_pictures({first + 1, first + 2});
+    } else if (first_open || second_open) {
+        prefetch_level_pictures({first_open ? first + 1 : first + 2});
+    } else {
+        prefetch_level_pictures({});
+    }
 }
 
 bool level_screen::onTouchBegan(const engine::Touch& touch) {
@@ -244,6 +258,7 @@ void level_screen::page_forward() {
     slide(Level_Button[2 * q - 1], follow_slide(design_point(Parked_Left_X, Page_Y, r)));
     slide(Level_Button[2 * q], lead_slide(design_point(Page_First_X, Page_Y, r)));
     slide(Level_Button[2 * q + 1], follow_slide(design_point(Page_Second_X, Page_Y, r)));
+    prefetch_page();
 }
 
 void level_screen::page_backward() {
@@ -266,6 +281,7 @@ void level_screen::page_backward() {
     slide(Level_Button[2 * q + 1], follow_slide(design_point(Page_Second_X, Page_Y, r)));
     slide(Level_Button[2 * q + 2], lead_slide(design_point(Parked_Right_X, Page_Y, r)));
     slide(Level_Button[2 * q + 3], follow_slide(design_point(Parked_Right_X, Page_Y, r)));
+    prefetch_page();
 }
 
 void level_screen::nextEnabled(float) {

@@ -64,4 +64,6 @@ private:
     void page_forward();
     void page_backward();
     void lock_pages();
+    // The open levels of the page shown are decoded ahead of the tap that opens one.
+    void prefetch_page();
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Sprite.hpp"
 #include "engine/core/TouchListener.hpp"
 #include "engine/services/AudioEngine.hpp"
+#include "game/level/content/level_content.hpp"
 #include "game/state/game_state.hpp"
 
 namespace {
@@ -44,6 +45,15 @@ std::unique_ptr<engine::Action> Tap_Action(Scale_Ratios r) {
 
 std::unique_ptr<engine::Action> Press_Action(Scale_Ratios r) {
     return engine::Sequence::create(scale_to_ratios(Press_Scale, r), scale_to_ratios(1.0, r));
+}
+
+void prefetch_level_pictures(std::initializer_list<int> Level_Numbers) {
+    std::vector<std::string> names;
+    for (const int Level_Number : Level_Numbers) {
+        const std::vector<std::string> level = level_picture_names(Level_Number);
+        names.insert(names.end(), level.begin(), level.end());
+    }
+    engine::Engine::current().resourceCache().prefetchImages(names);
 }
 
 void Play_Sound(const std::string& file) {

@@ -9,6 +9,7 @@
 #include "engine/core/NodeFactory.hpp"
 #include "engine/core/Scene.hpp"
 
+#include <initializer_list>
 #include <memory>
 #include <new>
 #include <string>
@@ -60,6 +61,10 @@ engine::Sprite* make_scaled_sprite(const std::string& image, float x, float y, S
 // Makes the mascot "pelk_tovin.png": scaled by the ratios, at design (1100, 603), added at z -10, sliding
 // to (934, 603) after `slide_delay` with a back-in-out move of 0.5 s, pulsing for ever from the start.
 engine::Sprite* make_mascot(engine::Layer& layer, Scale_Ratios r, double slide_delay);
+
+// Has the pictures of the given levels (level_picture_names) decoded ahead, off the game's thread, in
+// place of the levels asked for last; an empty list lets them go. Nothing on screen depends on it.
+void prefetch_level_pictures(std::initializer_list<int> Level_Numbers);
 
 // Registers the screen's swallowing one-by-one touch listener, bound to its three virtual handlers (no
 // cancelled handler), at the scene-graph priority of the layer.

@@ -30,6 +30,8 @@ public:
     std::optional<ImageData> renderText(const std::string& fontFile, float fontSize,
                                         const std::string& text) override;
     void release(TextureHandle handle) override;
+    // Only noted: nothing is decoded here.
+    void prefetchImages(const std::vector<std::string>& names) override { m_prefetched = names; }
     std::optional<std::string> readText(const std::string& name) override;
     ImageData placeholder() override;
 
@@ -39,6 +41,8 @@ public:
     // How many lines of text have been rendered.
     [[nodiscard]] std::size_t textRenders() const { return m_textRenders; }
     [[nodiscard]] std::size_t liveTextures() const { return m_live.size(); }
+    // The list the last prefetch named.
+    [[nodiscard]] const std::vector<std::string>& prefetched() const { return m_prefetched; }
     // Text is width 0.5 * size per character, height 1.25 * size, rounded up.
     [[nodiscard]] static Size textSize(float fontSize, const std::string& text);
 
@@ -48,6 +52,7 @@ private:
     std::set<std::string> m_missing;
     std::map<std::string, std::string> m_texts;
     std::vector<std::string> m_loaded;
+    std::vector<std::string> m_prefetched;
     std::set<TextureHandle> m_live;
     std::size_t m_textRenders = 0;
     TextureHandle m_next = 1;

@@ -44,7 +44,11 @@ SdlResourceProvider::SdlResourceProvider(SDL_Renderer* renderer, std::filesystem
     , m_folder(std::move(folder))
     , m_textures(renderer) {}
 
-SdlResourceProvider::~SdlResourceProvider() = default;
+SdlResourceProvider::~SdlResourceProvider() {
+    for (const std::filesystem::path& file : m_prefetched) {
+        m_textures.loader().letGo(file);
+    }
+}
 
 namespace {
 
@@ -120,6 +124,29 @@ std::optional<ImageData> SdlResourceProvider::renderText(const std::string& font
 
 void SdlResourceProvider::release(TextureHandle handle) {
     m_textures.release(handle);
+}
+
+void SdlResourceProvider::prefetchImages(const std::vector<std::string>& names) {
+    std::vector<std::filesystem::path> files;
+    for (const std::string& name : names) {
+        const auto path = pictureFile(m_folder, name);
+        if (!path) {
+            continue;
+        }
+        const std::optional<PictureHeader> header = readPictureHeader(*path);
+        if (header && header->format == PictureFormat::Qoi) {
+            files.push_back(*path);
+        }
+    }
+    // The new holds first, so that a file on both lists is not dropped and decoded again.
+    SdlPictureLoader& loader = m_textures.loader();
+    for (const std::filesystem::path& file : files) {
+        loader.hold(file);
+    }
+    for (const std::filesystem::path& file : m_prefetched) {
+        loader.letGo(file);
+    }
+    m_prefetched = std::move(files);
 }
 
 std::optional<std::string> SdlResourceProvider::readText(const std::string& name) {

@@ -183,3 +183,25 @@ const level_content& level_content_rows::operator[](int Level_Number) const {
     }
     return Rows[static_cast<std::size_t>(Level_Number - First_Level)];
 }
+
+std::string item_image(std::string_view Object_Image_Format, int item) {
+    std::string name(Object_Image_Format);
+    const std::size_t at = name.find("%d");
+    if (at != std::string::npos) {
+        name.replace(at, 2, std::to_string(item));
+    }
+    return name;
+}
+
+std::vector<std::string> level_picture_names(int Level_Number) {
+    const level_content& row = Level_Content_Table[Level_Number];
+    std::vector<std::string> names{std::string(row.Bg_Image)};
+    if (row.Extra_Object_Image) {
+        names.emplace_back(*row.Extra_Object_Image);
+    }
+    constexpr int Items = 10;
+    for (int item = 1; item <= Items; ++item) {
+        names.push_back(item_image(row.Object_Image_Format, item));
+    }
+    return names;
+}

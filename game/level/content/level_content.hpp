@@ -9,7 +9,9 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr int Level_Count = game::kLevelCount;
 inline constexpr int Max_Bg_Particles = 2;
@@ -54,3 +56,11 @@ struct level_content_rows {
 };
 
 inline constexpr level_content_rows Level_Content_Table{};
+
+// The picture of item (and icon) `item` of a row: its Object_Image_Format with `%d` replaced by the item
+// number in plain decimal ("10find10.png").
+[[nodiscard]] std::string item_image(std::string_view Object_Image_Format, int item);
+
+// The pictures a level shows from its first frame that no other level shows: its background, its overlay
+// and its ten items. The screens that lead to a level have them decoded ahead (prefetch_level_pictures).
+[[nodiscard]] std::vector<std::string> level_picture_names(int Level_Number);

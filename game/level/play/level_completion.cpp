@@ -5,6 +5,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/services/KeyValueStore.hpp"
 #include "game/level/play/play_support.hpp"
+#include "game/menus/scene_frame.hpp"
 #include "game/state/game_state.hpp"
 
 #include <array>
@@ -50,6 +51,8 @@ void level_layer::level_Complete(float) {
     Complete_Layout();
     cancel_countdown(*this);
     const level_content& row = row_of(*this);
+    // The panel's NEXT button opens the next level at once, without a transition.
+    prefetch_level_pictures({row.Next_Level_Number});
     if (row.Has_Unlock_Step) {
         run_unlock_step(row);
     }

@@ -251,4 +251,16 @@ INSTANTIATE_TEST_SUITE_P(
                           "whole number within 1..2000, got '5000'"}}),
     [](const ::testing::TestParamInfo<ParticleFileCase>& param) { return std::string(param.param.name); });
 
+// Held or idle, a cached picture needs no decoding ahead; the rest goes to the provider, as a whole list.
+TEST_F(ResourceCacheTest, APrefetchPassesOnOnlyThePicturesNotCached) {
+    const ImageRef held = cache->acquireImage("held.png");
+    cache->release(cache->acquireImage("idle.png"));
+    cache->prefetchImages({"held.png", "new.png", "idle.png", "other.png"});
+    EXPECT_THAT(provider.prefetched(), ElementsAre("new.png", "other.png"));
+    EXPECT_EQ(loads("new.png"), 0) << "a prefetch loads nothing itself";
+    cache->prefetchImages({});
+    EXPECT_THAT(provider.prefetched(), IsEmpty());
+    cache->release(held);
+}
+
 } // namespace

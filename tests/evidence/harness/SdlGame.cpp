@@ -49,6 +49,7 @@ public:
         return m_inner.renderText(fontFile, fontSize, text);
     }
     void release(engine::TextureHandle handle) override { m_inner.release(handle); }
+    void prefetchImages(const std::vector<std::string>& names) override { m_inner.prefetchImages(names); }
     std::optional<std::string> readText(const std::string& name) override {
         m_namesAsked.insert(name);
         return m_inner.readText(name);

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/Sprite.hpp"
 #include "engine/core/Transition.hpp"
+#include "game/level/content/level_content.hpp"
 #include "game/state/game_state.hpp"
 
 #include <algorithm>
@@ -88,6 +89,37 @@ INSTANTIATE_TEST_SUITE_P(UnlockStates, LevelSelectLocks,
                          ::testing::Values(Lock_Case{0, 3, {}}, Lock_Case{1, 3, {"1"}},
                                            Lock_Case{2, 3, {"3"}}, Lock_Case{5, 6, {}}, Lock_Case{9, 10, {}},
                                            Lock_Case{10, 3, {}}, Lock_Case{-1, 3, {}}));
+
+struct Prefetch_Case {
+    std::string name;
+    int unlock_state;
+    int page;
+    std::vector<int> levels;
+};
+
+class LevelSelectPrefetch : public LevelSelect, public ::testing::WithParamInterface<Prefetch_Case> {};
+
+// The levels the page shows and that a tap would open are decoded ahead; a locked one is not.
+TEST_P(LevelSelectPrefetch, TheOpenLevelsOfThePageShownArePrefetched) {
+    const Prefetch_Case& c = GetParam();
+    Level = c.unlock_state;
+    open();
+    page_forward_to(c.page);
+    std::vector<std::string> expected;
+    for (const int level : c.levels) {
+        const std::vector<std::string> names = level_picture_names(level);
+        expected.insert(expected.end(), names.begin(), names.end());
+    }
+    EXPECT_THAT(driver.resources.prefetched(), ElementsAreArray(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, LevelSelectPrefetch,
+                         ::testing::Values(Prefetch_Case{"FirstPage", 0, 0, {1, 2}},
+                                           Prefetch_Case{"OneOpenOneLocked", 0, 1, {3}},
+                                           Prefetch_Case{"BothLocked", 0, 2, {}},
+                                           Prefetch_Case{"LastPageAllOpen", 9, 4, {9, 10}},
+                                           Prefetch_Case{"OpenedByTheChain", 4, 2, {5}}),
+                         case_name<Prefetch_Case>);
 
 struct Gap_Case {
     double gap;

@@ -1,6 +1,6 @@
-// Pictures decoded when first drawn or on the loader's thread ahead of that: the pixels drawn are the same
-// whichever way a picture got decoded, and a file whose header promised a picture but whose body is broken
-// still draws (the placeholder) and is reported once.
+// Pictures decoded when first drawn, on the loader's thread ahead of that, or ahead of being asked for at
+// all (prefetch): the pixels drawn are the same whichever way a picture got decoded, and a file whose
+// header promised a picture but whose body is broken still draws (the placeholder) and is reported once.
 
 #include "SdlTestSupport.hpp"
 #include "engine/backends/sdl/SdlLibraries.hpp"
@@ -72,14 +72,19 @@ TEST_F(SdlPictureLoaderTest, APictureGetsItsTextureAtItsFirstDrawAndNothingIfItN
     EXPECT_EQ(provider.loader().decodedCount(), 0u) << "a released picture's decoding is kept";
 }
 
-// Drawn at once (the draw decodes it), drawn after the loader decoded it, and a PNG put in by hand: one
-// picture, the same pixels.
+// Drawn at once (the draw decodes it), drawn after the loader decoded it, drawn after a prefetch, and a
+// PNG put in by hand: one picture, the same pixels.
 TEST_F(SdlPictureLoaderTest, AFrameLooksTheSameWhoeverDecodedThePicture) {
     std::vector<std::vector<Color4B>> frames;
-    for (const int way : {0, 1, 2}) {
+    for (const int way : {0, 1, 2, 3}) {
         SCOPED_TRACE(way);
         SdlResourceProvider provider{target.renderer(), folder.path()};
-        const auto image = provider.loadImage(way == 2 ? "c.png" : "a.png");
+        if (way == 2) {
+            provider.prefetchImages({"a.png"});
+            provider.loader().finishQueued();
+            EXPECT_EQ(provider.loader().decodedCount(), 1u);
+        }
+        const auto image = provider.loadImage(way == 3 ? "c.png" : "a.png");
         ASSERT_TRUE(image);
         if (way == 1) {
             provider.loader().finishQueued();
@@ -91,6 +96,17 @@ TEST_F(SdlPictureLoaderTest, AFrameLooksTheSameWhoeverDecodedThePicture) {
         EXPECT_EQ(frames[i], frames[0]) << "way " << i;
     }
     EXPECT_TRUE(log.diagnostics.empty());
+}
+
+TEST_F(SdlPictureLoaderTest, APrefetchHoldsOnlyTheLastListAndSkipsWhatIsNotQoi) {
+    SdlResourceProvider provider{target.renderer(), folder.path()};
+    provider.prefetchImages({"a.png", "b.png", "c.png", "missing.png"});
+    provider.loader().finishQueued();
+    EXPECT_EQ(provider.loader().decodedCount(), 2u);
+    provider.prefetchImages({"b.png"});
+    EXPECT_EQ(provider.loader().decodedCount(), 1u);
+    provider.prefetchImages({});
+    EXPECT_EQ(provider.loader().decodedCount(), 0u);
 }
 
 TEST_F(SdlPictureLoaderTest, AFileBrokenBehindAGoodHeaderDrawsThePlaceholderAndIsReportedOnce) {

@@ -9,6 +9,7 @@ namespace {
 
 using namespace play_test;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 
 class LevelCompletion : public LevelPlay {
 protected:
@@ -22,6 +23,15 @@ protected:
         return driver.store.journal();
     }
 };
+
+// The panel's NEXT opens the next level at once, without a transition to hide its decoding.
+TEST_F(LevelCompletion, ThePanelHasTheNextLevelsPicturesDecodedAhead) {
+    for (const int level : {10, 3, 1}) {
+        SCOPED_TRACE(level);
+        complete(level);
+        EXPECT_THAT(driver.resources.prefetched(), ElementsAreArray(level_picture_names(level % 10 + 1)));
+    }
+}
 
 TEST_F(LevelCompletion, LevelsThreeToNineInOrderOpenTheNextLevelOneByOneAndSaveIt) {
     ASSERT_EQ(Level, 0);

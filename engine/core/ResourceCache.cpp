@@ -53,7 +53,9 @@ ResourceCache::~ResourceCache() {
 }
 
 ImageRef ResourceCache::acquireImage(const std::string& name) {
-    return acquire(imageKey(name), false, {}, 0.0f, name);
+    const std::string key = imageKey(name);
+    ++(m_byKey.contains(key) ? m_imageHits : m_imageMisses);
+    return acquire(key, false, {}, 0.0f, name);
 }
 
 ImageRef ResourceCache::acquireText(const std::string& fontFile, float fontSize, const std::string& text) {

@@ -57,6 +57,9 @@ public:
     void trim();
     [[nodiscard]] std::size_t cachedBytes() const { return m_bytes; }
     [[nodiscard]] std::size_t entryCount() const { return m_entries.size(); }
+    // Pictures asked for by file that were cached already, and that had to be loaded (benchmarks).
+    [[nodiscard]] std::size_t imageHits() const { return m_imageHits; }
+    [[nodiscard]] std::size_t imageMisses() const { return m_imageMisses; }
     // From now on failures are only recorded, not reported: for a launch that found no resource folder at
     // all and said so once, where a line for every file would repeat it.
     void stopReportingFailures() { m_reportFailures = false; }
@@ -87,6 +90,8 @@ private:
     std::size_t m_budget;
     std::size_t m_bytes = 0;
     std::uint64_t m_nextEntry = 1;
+    std::size_t m_imageHits = 0;
+    std::size_t m_imageMisses = 0;
     std::unordered_map<std::string, std::uint64_t> m_byKey;
     std::unordered_map<std::uint64_t, Entry> m_entries;
     std::list<std::uint64_t> m_idle; // least recently used first

@@ -39,6 +39,7 @@ public:
     ImageData placeholder() override;
 
     [[nodiscard]] const SdlTextureTable& textures() const { return m_textures; }
+    [[nodiscard]] SdlTextureTable& textures() { return m_textures; }
     [[nodiscard]] SdlPictureLoader& loader() const { return m_textures.loader(); }
     [[nodiscard]] const std::filesystem::path& folder() const { return m_folder; }
 

@@ -85,6 +85,9 @@ void SdlTextureTable::materialise(Entry& entry) const {
         surface = makePlaceholderSurface();
     }
     entry.texture = textureOf(m_renderer, surface);
+    if (m_textureMade) {
+        m_textureMade(entry.file);
+    }
     entry.file.clear();
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -44,6 +45,10 @@ public:
     void clear();
     [[nodiscard]] std::size_t size() const { return m_entries.size(); }
     [[nodiscard]] SdlPictureLoader& loader() const { return m_loader; }
+    // Told the file of each picture as its texture is made (benchmarks).
+    void setTextureMadeObserver(std::function<void(const std::filesystem::path&)> observer) {
+        m_textureMade = std::move(observer);
+    }
 
     // A texture of the surface (which it frees), blended by its alpha; null when SDL cannot make one.
     [[nodiscard]] static SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface* surface);
@@ -64,6 +69,7 @@ private:
     // Drawing is what makes textures; the table is the same to everyone who reads it.
     mutable std::unordered_map<TextureHandle, Entry> m_entries;
     mutable SdlPictureLoader m_loader;
+    std::function<void(const std::filesystem::path&)> m_textureMade;
     TextureHandle m_next = 1;
 };
 

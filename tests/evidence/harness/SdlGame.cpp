@@ -20,11 +20,17 @@ namespace {
 
 constexpr int kTouchId = 0;
 
-// No display and no loudspeaker, whatever the environment says.
-void useDummyDrivers() {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+// No loudspeaker, and without a window no display either, whatever the environment says.
+void useDummyDrivers(Output output) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    if (output == Output::OffScreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    } else {
+        // An off-screen game before this one in the same process set them.
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    }
 }
 
 } // namespace
@@ -82,8 +88,8 @@ private:
 };
 
 SdlGame::SdlGame(const std::filesystem::path& resourceFolder, const SavedProgress& saved,
-                 engine::Size visible) {
-    useDummyDrivers();
+                 engine::Size visible, Output output) {
+    useDummyDrivers(output);
     m_libraries = std::make_unique<engine::sdl::SdlLibraries>(SDL_INIT_VIDEO);
     if (!m_libraries->ok()) {
         m_error = m_libraries->error();
@@ -91,15 +97,30 @@ SdlGame::SdlGame(const std::filesystem::path& resourceFolder, const SavedProgres
     }
     const int width = static_cast<int>(visible.width);
     const int height = static_cast<int>(visible.height);
-    m_target = std::make_unique<engine::sdl::SdlSurfaceTarget>(width, height);
-    if (!m_target->ok()) {
-        m_error = m_target->error();
-        return;
+    SDL_Renderer* target = nullptr;
+    if (output == Output::Window) {
+        // As the shell opens its window, without waiting for the display's refresh.
+        m_window = SDL_CreateWindow("Pelk Tovin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                    height, SDL_WINDOW_OPENGL);
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        m_windowRenderer =
+            m_window != nullptr ? SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+        if (m_windowRenderer == nullptr) {
+            m_error = std::string("cannot open a window to draw in: ") + SDL_GetError();
+            return;
+        }
+        target = m_windowRenderer;
+    } else {
+        m_target = std::make_unique<engine::sdl::SdlSurfaceTarget>(width, height);
+        if (!m_target->ok()) {
+            m_error = m_target->error();
+            return;
+        }
+        target = m_target->renderer();
     }
-    m_provider = std::make_unique<engine::sdl::SdlResourceProvider>(m_target->renderer(), resourceFolder);
+    m_provider = std::make_unique<engine::sdl::SdlResourceProvider>(target, resourceFolder);
     m_resources = std::make_unique<WatchedResources>(*m_provider, m_namesAsked);
-    m_renderer =
-        std::make_unique<engine::sdl::SdlRenderer>(m_target->renderer(), m_provider->textures(), visible);
+    m_renderer = std::make_unique<engine::sdl::SdlRenderer>(target, m_provider->textures(), visible);
     m_sdlAudio = engine::sdl::makeAudioEngine(false, resourceFolder, m_log);
     m_audio = std::make_unique<WatchedAudio>(*m_sdlAudio, m_namesAsked);
 
@@ -144,6 +165,12 @@ SdlGame::~SdlGame() {
     m_resources.reset();
     m_provider.reset();
     m_target.reset();
+    if (m_windowRenderer != nullptr) {
+        SDL_DestroyRenderer(m_windowRenderer);
+    }
+    if (m_window != nullptr) {
+        SDL_DestroyWindow(m_window);
+    }
     m_libraries.reset();
 }
 

@@ -19,6 +19,9 @@
 #include <set>
 #include <string>
 
+struct SDL_Renderer;
+struct SDL_Window;
+
 namespace engine {
 class Application;
 class AudioEngine;
@@ -30,10 +33,15 @@ namespace evidence {
 // The resource pack the build made (build/<preset>/resources).
 [[nodiscard]] std::filesystem::path builtResourceFolder();
 
+// Where the frames go: the off-screen picture (no display needed), or a window with the shell's accelerated
+// renderer (a display is needed: DISPLAY, Xvfb will do), for what only a window shows, such as the memory
+// the graphics driver keeps.
+enum class Output { OffScreen, Window };
+
 class SdlGame final : public Player {
 public:
     SdlGame(const std::filesystem::path& resourceFolder, const SavedProgress& saved = {},
-            engine::Size visible = {1024, 768});
+            engine::Size visible = {1024, 768}, Output output = Output::OffScreen);
     ~SdlGame() override;
     SdlGame(const SdlGame&) = delete;
     SdlGame& operator=(const SdlGame&) = delete;
@@ -52,6 +60,7 @@ public:
 
     [[nodiscard]] engine::Engine& engine() { return *m_engine; }
     [[nodiscard]] engine::Application& application() { return *m_application; }
+    // Only with Output::OffScreen.
     [[nodiscard]] engine::sdl::SdlSurfaceTarget& target() { return *m_target; }
     // The game's log lines and diagnostics.
     [[nodiscard]] engine::memory::CapturingLog& log() { return m_log; }
@@ -70,6 +79,8 @@ private:
     std::string m_error;
     std::unique_ptr<engine::sdl::SdlLibraries> m_libraries;
     std::unique_ptr<engine::sdl::SdlSurfaceTarget> m_target;
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_windowRenderer = nullptr;
     std::unique_ptr<engine::sdl::SdlResourceProvider> m_provider;
     std::unique_ptr<WatchedResources> m_resources;
     std::unique_ptr<engine::sdl::SdlRenderer> m_renderer;

@@ -1,0 +1,76 @@
+// The game's own memory over a tour of the ten levels: title, level select, each level played in turn,
+// then level 4 again, in a window with the shell's accelerated renderer (under Xvfb, Mesa's software GL:
+// the textures live in the process). `anon_peak_mb` is the largest anonymous resident memory of the
+// process (RssAnon) seen after each screen, the game's own memory as opposed to the libraries' mapped
+// code; `rss_peak_mb` the whole resident peak (VmHWM). Needs a display: xvfb-run -s "-screen 0
+// 1280x1024x24" build/bench/bench/benchmarks --benchmark_filter=tourMemory
+
+#include "bench/BenchSupport.hpp"
+#include "engine/core/Engine.hpp"
+#include "tests/evidence/ScreenTour.hpp"
+#include "tests/evidence/harness/SdlGame.hpp"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+constexpr double kTitleTime = 4.0;
+constexpr int kLevels = 10;
+constexpr double kPlayTime = 2.0;
+constexpr int kSecondVisit = 4;
+
+// A "Name: N kB" line of /proc/self/status, in megabytes.
+double statusMegabytes(const std::string& name) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with(name + ":")) {
+            return std::strtod(line.c_str() + name.size() + 1, nullptr) / 1024.0;
+        }
+    }
+    return 0.0;
+}
+
+void tourMemory(benchmark::State& state) {
+    const auto output = static_cast<evidence::Output>(state.range(0));
+    if (output == evidence::Output::Window && std::getenv("DISPLAY") == nullptr) {
+        state.SkipWithError("needs a display (run it under xvfb-run)");
+        return;
+    }
+    double anonPeak = 0.0;
+    for (auto _ : state) {
+        evidence::SdlGame game(evidence::builtResourceFolder(), evidence::allLevelsOpen(), {1024, 768},
+                               output);
+        if (!bench::gameStarted(state, game)) {
+            return;
+        }
+        const auto note = [&] { anonPeak = std::max(anonPeak, statusMegabytes("RssAnon")); };
+        game.advance(kTitleTime);
+        note();
+        evidence::openLevelSelect(game);
+        for (int level = 1; level <= kLevels; ++level) {
+            evidence::openLevel(game, level);
+            game.advance(kPlayTime);
+            note();
+            evidence::levelMenuFromSettings(game);
+            note();
+        }
+        evidence::openLevel(game, kSecondVisit);
+        note();
+    }
+    state.counters["anon_peak_mb"] = anonPeak;
+    state.counters["rss_peak_mb"] = statusMegabytes("VmHWM");
+    state.SetLabel(output == evidence::Output::Window ? "window" : "off-screen");
+}
+
+} // namespace
+
+BENCHMARK(tourMemory)
+    ->Arg(static_cast<int>(evidence::Output::Window))
+    ->Arg(static_cast<int>(evidence::Output::OffScreen))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineContext.hpp"
 #include "engine/core/NodeFactory.hpp"
+#include "engine/core/NodeFields.hpp"
 #include "engine/services/Renderer.hpp"
 
 #include <utility>
@@ -41,6 +42,10 @@ void Label::render() {
     cache.release(m_image);
     m_image = image;
     setContentSize(Size{static_cast<float>(m_image.width), static_cast<float>(m_image.height)});
+}
+
+void Label::describe(NodeFields& fields) const {
+    fields.text("text", m_text);
 }
 
 void Label::draw(Renderer& renderer, const Affine& nodeToWorld) const {

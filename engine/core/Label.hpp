@@ -22,6 +22,7 @@ public:
     [[nodiscard]] const std::string& fontFile() const { return m_fontFile; }
     [[nodiscard]] float fontSize() const { return m_fontSize; }
     [[nodiscard]] std::string_view kind() const override { return "label"; }
+    void describe(NodeFields& fields) const override;
     void draw(Renderer& renderer, const Affine& nodeToWorld) const override;
 
 private:

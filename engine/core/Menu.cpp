@@ -1,10 +1,13 @@
 #include "engine/core/Menu.hpp"
 
 #include "engine/core/NodeFactory.hpp"
+#include "engine/core/NodeFields.hpp"
 #include "engine/core/Sprite.hpp"
 #include "engine/core/Touch.hpp"
 #include "engine/core/TouchListener.hpp"
 
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -107,6 +110,12 @@ void MenuItemImage::activate() {
     if (m_enabled && m_callback) {
         m_callback(this);
     }
+}
+
+void MenuItemImage::describe(NodeFields& fields) const {
+    fields.text("image",
+                m_normal != nullptr ? std::optional<std::string_view>(m_normal->imageFile()) : std::nullopt);
+    fields.flag("enabled", m_enabled);
 }
 
 void MenuItemImage::updateImagesVisibility() {

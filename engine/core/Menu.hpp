@@ -35,6 +35,8 @@ public:
     // Runs the callback, if enabled.
     void activate();
     [[nodiscard]] std::string_view kind() const override { return "menu_item"; }
+    // The normal image (null when it has none) and whether the item takes taps.
+    void describe(NodeFields& fields) const override;
 
 private:
     void updateImagesVisibility();

@@ -91,6 +91,8 @@ Node::~Node() {
     --g_liveNodes;
 }
 
+void Node::describe(NodeFields&) const {}
+
 bool Node::init() {
     return true;
 }

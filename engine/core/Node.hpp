@@ -13,6 +13,7 @@ namespace engine {
 
 class Action;
 class AutoreleasePool;
+class NodeFields;
 class Renderer;
 class TouchListener;
 
@@ -117,6 +118,8 @@ public:
 
     // --- Description (scene dumps) ---
     [[nodiscard]] virtual std::string_view kind() const { return "node"; }
+    // Writes the fields of this kind of node that follow "kind" (a sprite's image, a label's text).
+    virtual void describe(NodeFields& fields) const;
 
     // --- Touch ---
     // Touch listeners bound to this node at scene-graph priority; they end with the node.

@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineContext.hpp"
 #include "engine/core/NodeFactory.hpp"
+#include "engine/core/NodeFields.hpp"
 #include "engine/core/Timer.hpp"
 #include "engine/services/Renderer.hpp"
 
@@ -148,6 +149,10 @@ void ParticleSystem::update(float dt) {
     if (d.duration >= 0.0 && m_elapsed >= d.duration - kTimeEpsilon) {
         m_active = false;
     }
+}
+
+void ParticleSystem::describe(NodeFields& fields) const {
+    fields.text("file", m_file);
 }
 
 void ParticleSystem::draw(Renderer& renderer, const Affine& nodeToWorld) const {

@@ -25,6 +25,7 @@ public:
     [[nodiscard]] bool isActive() const { return m_active; }
     [[nodiscard]] std::size_t particleCount() const { return m_particles.size(); }
     [[nodiscard]] std::string_view kind() const override { return "particles"; }
+    void describe(NodeFields& fields) const override;
 
     void update(float dt) override;
     void draw(Renderer& renderer, const Affine& nodeToWorld) const override;

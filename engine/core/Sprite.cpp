@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineContext.hpp"
 #include "engine/core/NodeFactory.hpp"
+#include "engine/core/NodeFields.hpp"
 #include "engine/services/Renderer.hpp"
 
 #include <utility>
@@ -32,6 +33,10 @@ void Sprite::setTexture(const std::string& imageFile) {
     m_image = image;
     m_imageFile = imageFile;
     setContentSize(Size{static_cast<float>(m_image.width), static_cast<float>(m_image.height)});
+}
+
+void Sprite::describe(NodeFields& fields) const {
+    fields.text("image", m_imageFile);
 }
 
 void Sprite::draw(Renderer& renderer, const Affine& nodeToWorld) const {

@@ -21,6 +21,7 @@ public:
     [[nodiscard]] const std::string& imageFile() const { return m_imageFile; }
     [[nodiscard]] bool isPlaceholder() const { return m_image.placeholder; }
     [[nodiscard]] std::string_view kind() const override { return "sprite"; }
+    void describe(NodeFields& fields) const override;
     void draw(Renderer& renderer, const Affine& nodeToWorld) const override;
 
 private:

@@ -1,27 +1,20 @@
 // The pack's generator: the same inputs give the same bytes, it refuses to finish unless it made exactly
 // the manifest (and only a finished pack carries the manifest's copy).
 
+#include "tests/support/Command.hpp"
 #include "tests/tools/respack/PackTestSupport.hpp"
 #include "tools/respack/art/DesktopIcons.hpp"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
 using pack_test::TempFolder;
 
-std::string quoted(const std::filesystem::path& path) {
-    std::string out = "'";
-    for (const char c : path.string()) {
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return out + "'";
-}
+using test_support::shellQuoted;
 
 // The desktop icons the build painted beside the pack, by size.
 std::filesystem::path desktopIcon(const std::filesystem::path& icons, int size) {
@@ -33,14 +26,13 @@ std::filesystem::path desktopIcon(const std::filesystem::path& icons, int size) 
 // its exit status, its stderr in `errors`.
 int runGenerator(const std::filesystem::path& manifest, const std::filesystem::path& out, std::string& errors,
                  const std::filesystem::path& icons = {}) {
-    const std::filesystem::path errorFile = out.parent_path() / (out.filename().string() + ".stderr");
-    const std::string command = quoted(pack_test::generatorPath()) + " --manifest " + quoted(manifest) +
-                                " --sources " + quoted(pack_test::sourceFolder() / "resources") + " --out " +
-                                quoted(out) + (icons.empty() ? "" : " --icons " + quoted(icons)) +
-                                " > /dev/null 2> " + quoted(errorFile);
-    const int status = std::system(command.c_str());
-    errors = pack_test::readFile(errorFile);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const std::string command = shellQuoted(pack_test::generatorPath()) + " --manifest " +
+                                shellQuoted(manifest) + " --sources " +
+                                shellQuoted(pack_test::sourceFolder() / "resources") + " --out " +
+                                shellQuoted(out) + (icons.empty() ? "" : " --icons " + shellQuoted(icons));
+    const test_support::CommandResult result = test_support::runCommand(command, out.parent_path());
+    errors = result.err;
+    return result.status;
 }
 
 TEST(PackGenerator, RunsAgainToTheSameBytes) {
@@ -122,10 +114,11 @@ TEST(PackGenerator, PaintsTheDesktopIconAsTheMascotAtEachSize) {
 }
 
 TEST(PackGenerator, RejectsAnIncompleteCommandLine) {
-    const std::string command = quoted(pack_test::generatorPath()) + " --out /nowhere > /dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2);
+    TempFolder temp;
+    EXPECT_EQ(
+        test_support::runCommand(shellQuoted(pack_test::generatorPath()) + " --out /nowhere", temp.path())
+            .status,
+        2);
 }
 
 } // namespace

@@ -40,7 +40,7 @@ std::optional<int> parseSide(std::string_view text) {
 using Apply = std::optional<ShellExit> (*)(std::string_view value, ShellOptions& options);
 
 std::optional<ShellExit> showUsage(std::string_view, ShellOptions&) {
-    return ShellExit{0, usageText(), {}};
+    return ShellExit{0, usageText(), {}, true};
 }
 
 std::optional<ShellExit> showVersion(std::string_view, ShellOptions&) {
@@ -156,6 +156,9 @@ std::string usageText() {
            "Script lines: wait SECONDS | tap X Y | down X Y | move X Y | up X Y | background |\n"
            "foreground | screenshot FILE.png | dump FILE.json | quit; '#' starts a comment.\n"
            "X and Y are points of the visible frame, origin bottom-left, y up.\n"
+           "\n"
+           "PELK_TOVIN_RESOURCES=DIR reads the resource pack from DIR instead of resources/ beside\n"
+           "the program (a build) or ../share/pelk-tovin relative to it (an install).\n"
            "\n"
            "Exit status: 0 done, 1 failure while running, 2 bad command line or script,\n"
            "130 or 143 a headless run stopped by SIGINT (Ctrl-C) or SIGTERM.\n";

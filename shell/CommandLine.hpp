@@ -29,6 +29,8 @@ struct ShellExit {
     // Text for standard output and for standard error.
     std::string out;
     std::string err;
+    // The usage was asked for: the shell adds the resource folder this launch would read.
+    bool help = false;
 };
 
 using CommandLineResult = std::variant<ShellOptions, ShellExit>;

@@ -34,9 +34,13 @@ bool isInvisibleVideoDriver(const char* driver) {
     return name.empty() || name == "offscreen" || name == "dummy" || name == "evdev";
 }
 
-void reportNoDisplay(engine::LogSink& log, const std::string& why) {
-    log.diagnostic("pelk-tovin: no display to open a window on (" + why +
-                   ").\nTo play without a display, replay a script: pelk-tovin --headless --script FILE");
+void reportNoDisplay(const ShellContext& context, const std::string& why) {
+    const std::string play =
+        context.headlessExample.empty()
+            ? "replay a script: pelk-tovin --headless --script FILE"
+            : "replay a script, for example the one that plays level 1:\n  " + context.headlessExample;
+    context.log->diagnostic("pelk-tovin: no display to open a window on (" + why +
+                            ").\nTo play without a display, " + play);
 }
 
 // The window shows the same icon as the game's menu entry. Without it the window still plays, said once.
@@ -267,13 +271,14 @@ int runDesktop(const ShellOptions& options, const ShellContext& context) {
     EarlyLogScope earlyLog(log);
     engine::sdl::SdlLibraries libraries(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!libraries.ok()) {
-        reportNoDisplay(log, libraries.error());
+        reportNoDisplay(context, libraries.error());
         return kExitFailure;
     }
     if (isInvisibleVideoDriver(SDL_GetCurrentVideoDriver())) {
-        reportNoDisplay(log, std::string("SDL's video driver is \"") +
-                                 (SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "") +
-                                 "\", which shows nothing");
+        reportNoDisplay(context,
+                        std::string("SDL's video driver is \"") +
+                            (SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "") +
+                            "\", which shows nothing");
         return kExitFailure;
     }
     ShellServices services(options, context);
@@ -284,7 +289,7 @@ int runDesktop(const ShellOptions& options, const ShellContext& context) {
 
     Window window(options, log);
     if (!window.ok()) {
-        reportNoDisplay(log, window.error());
+        reportNoDisplay(context, window.error());
         return kExitFailure;
     }
     setWindowIcon(window.window(), context.resourceFolder, log);

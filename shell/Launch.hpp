@@ -24,6 +24,9 @@ struct ShellContext {
     engine::LogSink* log = nullptr;
     // What the game's saved integers can hold (the store brings a loaded value outside back in).
     std::span<const engine::StoredIntRange> storeRanges;
+    // The command that plays the example script headless, said when no window opens; empty when the
+    // example is nowhere to be found (a general form is said instead).
+    std::string headlessExample;
 };
 
 // The platform services that exist before the game's entry runs: the store, the ad facade, the audio.

@@ -9,6 +9,7 @@
 #include "shell/ShellPaths.hpp"
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -109,6 +110,12 @@ int runShell(int argc, char** argv, LaunchEntry entry, std::span<const engine::S
     CommandLineResult parsed = parseCommandLine(args);
     if (const auto* exit = std::get_if<ShellExit>(&parsed)) {
         std::fputs(exit->out.c_str(), stdout);
+        if (exit->help) {
+            std::string resources = describeResources(findResources());
+            resources.front() =
+                static_cast<char>(std::toupper(static_cast<unsigned char>(resources.front())));
+            std::fputs(("\n" + resources + "\n").c_str(), stdout);
+        }
         std::fputs(exit->err.c_str(), stderr);
         return exit->code;
     }
@@ -126,7 +133,11 @@ int runShell(int argc, char** argv, LaunchEntry entry, std::span<const engine::S
         log.diagnostic("pelk-tovin: " + describeResources(resources) +
                        "; playing on with placeholder pictures and no sound");
     }
-    const ShellContext context{entry, resources.folder.value_or(std::filesystem::path()), &log, storeRanges};
+    std::error_code noCurrentFolder;
+    const ShellContext context{entry, resources.folder.value_or(std::filesystem::path()), &log, storeRanges,
+                               headlessExampleCommand(argc > 0 ? argv[0] : "",
+                                                      exampleFolders(programFolder()),
+                                                      std::filesystem::current_path(noCurrentFolder))};
     if (options.headless) {
         return runHeadless(options, *script, context);
     }

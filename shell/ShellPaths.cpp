@@ -5,8 +5,10 @@
 #include <string>
 #include <system_error>
 
-#ifndef PELK_TOVIN_INSTALLED_RESOURCES
-#error "PELK_TOVIN_INSTALLED_RESOURCES is the installed pack's folder relative to the installed program"
+#if !defined(PELK_TOVIN_INSTALLED_RESOURCES) || !defined(PELK_TOVIN_INSTALLED_EXAMPLES) ||                   \
+    !defined(PELK_TOVIN_SOURCE_EXAMPLES)
+#error                                                                                                       \
+    "The build names the installed pack and examples relative to the installed program, and the source tree's examples relative to the built one"
 #endif
 
 namespace shell {
@@ -22,6 +24,8 @@ constexpr const char* kWindowIcon = "../icons/hicolor/128x128/apps/pelk-tovin.pn
 constexpr const char* kBuildResources = "resources";
 // Where an install puts it, relative to the installed program (from the install's own folder layout).
 constexpr const char* kInstalledResources = PELK_TOVIN_INSTALLED_RESOURCES;
+constexpr const char* kInstalledExamples = PELK_TOVIN_INSTALLED_EXAMPLES;
+constexpr const char* kSourceExamples = PELK_TOVIN_SOURCE_EXAMPLES;
 
 bool holdsPack(const std::filesystem::path& folder) {
     std::error_code error;
@@ -37,6 +41,22 @@ std::filesystem::path plain(const std::filesystem::path& folder) {
 
 std::string quoted(const std::filesystem::path& folder) {
     return "\"" + folder.string() + "\"";
+}
+
+// One word of a shell command line: as it is when the shell would take it so, else in single quotes.
+std::string shellWord(std::string_view text) {
+    const bool plainWord =
+        !text.empty() && text.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
+                                                "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                "0123456789_-+.,/:=@%") == std::string_view::npos;
+    if (plainWord) {
+        return std::string(text);
+    }
+    std::string word = "'";
+    for (const char c : text) {
+        word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return word + "'";
 }
 
 std::string eitherOf(const std::vector<std::filesystem::path>& folders) {
@@ -68,13 +88,42 @@ ResourceSearch findResources(const char* environment,
     return search;
 }
 
-ResourceSearch findResources() {
-    std::optional<std::filesystem::path> programFolder;
-    if (char* base = SDL_GetBasePath(); base != nullptr) {
-        programFolder = std::filesystem::path(base);
-        SDL_free(base);
+std::optional<std::filesystem::path> programFolder() {
+    char* base = SDL_GetBasePath();
+    if (base == nullptr) {
+        return std::nullopt;
     }
-    return findResources(std::getenv(kResourcesVariable), programFolder);
+    std::filesystem::path folder(base);
+    SDL_free(base);
+    return folder;
+}
+
+ResourceSearch findResources() {
+    return findResources(std::getenv(kResourcesVariable), programFolder());
+}
+
+std::vector<std::filesystem::path> exampleFolders(const std::optional<std::filesystem::path>& programFolder) {
+    if (!programFolder) {
+        return {};
+    }
+    return {plain(*programFolder / kInstalledExamples), plain(*programFolder / kSourceExamples)};
+}
+
+std::string headlessExampleCommand(std::string_view invokedAs,
+                                   const std::vector<std::filesystem::path>& folders,
+                                   const std::filesystem::path& currentFolder) {
+    for (const std::filesystem::path& folder : folders) {
+        const std::filesystem::path example = plain(folder / kHeadlessExample);
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(example, error)) {
+            continue;
+        }
+        const std::filesystem::path relative = example.lexically_relative(plain(currentFolder));
+        const bool inside = !relative.empty() && *relative.begin() != "..";
+        return shellWord(invokedAs.empty() ? "pelk-tovin" : invokedAs) + " --headless --script " +
+               shellWord((inside ? relative : example).string());
+    }
+    return {};
 }
 
 std::string describeResources(const ResourceSearch& search) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace shell {
@@ -35,8 +36,26 @@ struct ResourceSearch {
 // The same for this process: its environment and the folder its executable is in.
 [[nodiscard]] ResourceSearch findResources();
 
+// The folder this process's executable is in; nullopt when SDL cannot tell.
+[[nodiscard]] std::optional<std::filesystem::path> programFolder();
+
 // One line saying which folder the game reads its resources from, or which folders it searched in vain.
 [[nodiscard]] std::string describeResources(const ResourceSearch& search);
+
+// The example script named when the game cannot open a window: it plays level 1 to its end.
+inline constexpr const char* kHeadlessExample = "play-level-1.txt";
+
+// Where the example scripts may be for a program in `programFolder`, in order: installed beside it (in
+// share/doc/pelk-tovin/examples of its prefix), then in the source tree it was built from.
+[[nodiscard]] std::vector<std::filesystem::path>
+exampleFolders(const std::optional<std::filesystem::path>& programFolder);
+
+// The command that plays the example without a display, as the person can type it where they are: the
+// program as it was started (`invokedAs`, argv[0]; a bare name came from PATH and stays bare) and the
+// first example found in `folders`, relative to `currentFolder` when inside it. Empty when none is found.
+[[nodiscard]] std::string headlessExampleCommand(std::string_view invokedAs,
+                                                 const std::vector<std::filesystem::path>& folders,
+                                                 const std::filesystem::path& currentFolder);
 
 // The game's desktop icon, shown as its window's icon: in the icon theme's folder beside the resource
 // folder (share/icons beside share/pelk-tovin installed, icons/ beside resources/ in the build). Empty

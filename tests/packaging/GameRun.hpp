@@ -43,6 +43,24 @@ inline CommandResult playScript(const std::filesystem::path& program, const std:
                                     folder);
 }
 
+// The command the program suggests when it cannot open a window (the line after the message), or "".
+inline std::string suggestedCommand(const std::string& err) {
+    const std::string lead = "for example the one that plays level 1:\n  ";
+    const std::size_t at = err.find(lead);
+    if (at == std::string::npos) {
+        return {};
+    }
+    const std::size_t start = at + lead.size();
+    return err.substr(start, err.find('\n', start) - start);
+}
+
+// Runs the suggested command in `folder`, as a person would paste it there, with progress kept there too.
+inline CommandResult runSuggested(const std::string& command, const std::filesystem::path& folder) {
+    return test_support::runCommand("cd " + shellQuoted(folder) + " && " + command + " --store " +
+                                        shellQuoted(folder / "progress.store"),
+                                    folder);
+}
+
 // The script with a scene dump NAME.json after each "screenshot NAME.png", so a test can tell what each
 // picture shows.
 inline std::string withDumps(const std::string& script) {

@@ -74,6 +74,26 @@ TEST(Install, TheInstalledProgramPlaysTheExampleFromAnywhereAlsoOnceThePrefixMov
     EXPECT_NE(run.out.find("rightcount=10\n"), std::string::npos) << run.out;
     const pack_test::SdlLibraries sdl;
     EXPECT_EQ(placeholderPixels(temp / "elsewhere/level-1-complete.png"), 0);
+    std::filesystem::remove(temp / "elsewhere/level-1-complete.png");
+
+    // --help names the folder it reads.
+    const CommandResult help =
+        test_support::runCommand(shellQuoted(temp / "moved/bin/pelk-tovin") + " --help", temp / "elsewhere");
+    EXPECT_NE(help.out.find("Resource folder: \"" + (temp / "moved/share/pelk-tovin").string() + "\""),
+              std::string::npos)
+        << help.out;
+
+    // Without a display (the tests have none) it says how to play headless, and that command works as said.
+    const CommandResult windowed =
+        test_support::runCommand(shellQuoted(temp / "moved/bin/pelk-tovin"), temp / "elsewhere");
+    EXPECT_EQ(windowed.status, 1);
+    const std::string suggested = suggestedCommand(windowed.err);
+    EXPECT_EQ(suggested, (temp / "moved/bin/pelk-tovin").string() + " --headless --script " +
+                             (temp / "moved" / kExample).string())
+        << windowed.err;
+    const CommandResult played = runSuggested(suggested, temp / "elsewhere");
+    EXPECT_EQ(played.status, 0) << played.err;
+    EXPECT_NE(played.out.find("rightcount=10\n"), std::string::npos) << played.out;
 }
 
 TEST(Install, WithoutAPackTheProgramSaysOnceWhereItLookedAndPlaysOn) {

@@ -107,7 +107,7 @@ protected:
         const ParsedScript script = parseScript(scriptText);
         EXPECT_TRUE(script.errors.empty());
         return runHeadless(options, script.commands,
-                           ShellContext{&probeEntry, folder / "resources", &log, {}});
+                           ShellContext{&probeEntry, folder / "resources", &log, {}, {}});
     }
 
     test_support::TempFolder folder;
@@ -238,14 +238,23 @@ TEST_F(HeadlessRunnerTest, ABadScriptLineStopsTheProgramBeforeTheGameStarts) {
 }
 
 TEST_F(HeadlessRunnerTest, WithoutADisplayTheWindowedGameSaysHowToPlayHeadless) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    options.headless = false;
-    const int status = runDesktop(options, ShellContext{&probeEntry, folder / "resources", &log, {}});
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    EXPECT_EQ(status, kExitFailure);
-    EXPECT_EQ(g_entryCalls, 0);
-    ASSERT_FALSE(log.diagnostics().empty());
-    EXPECT_NE(log.diagnostics().back().find("pelk-tovin --headless --script FILE"), std::string::npos);
+    // With the example found, its whole command; without, the general form.
+    const std::string example = "build/default/pelk-tovin --headless --script examples/play-level-1.txt";
+    for (const std::string& known : {example, std::string()}) {
+        SCOPED_TRACE(known);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        options.headless = false;
+        const int status =
+            runDesktop(options, ShellContext{&probeEntry, folder / "resources", &log, {}, known});
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        EXPECT_EQ(status, kExitFailure);
+        EXPECT_EQ(g_entryCalls, 0);
+        ASSERT_FALSE(log.diagnostics().empty());
+        EXPECT_NE(log.diagnostics().back().find(known.empty() ? "pelk-tovin --headless --script FILE"
+                                                              : "\n  " + known),
+                  std::string::npos)
+            << log.diagnostics().back();
+    }
 }
 
 // The built program, as a terminal runs it: Ctrl-C (SIGINT) or a kill (SIGTERM) in the middle of a day-long

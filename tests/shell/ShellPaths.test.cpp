@@ -133,6 +133,63 @@ TEST_F(ResourceSearchTest, SaysWhichFolderItUsesOrEveryFolderItSearched) {
     EXPECT_EQ(named.find("build"), std::string::npos) << named;
 }
 
+TEST_F(ResourceSearchTest, TheHeadlessExampleIsNamedAsItCanBeTypedWhereThePersonIs) {
+    root.write("prefix/share/doc/pelk-tovin/examples/play-level-1.txt", "wait 1\n");
+    root.write("src/examples/play-level-1.txt", "wait 1\n");
+    root.write("my games/examples/play-level-1.txt", "wait 1\n");
+    const std::string installed = at("prefix/share/doc/pelk-tovin/examples/play-level-1.txt").string();
+    struct Case {
+        const char* what;
+        std::string invokedAs;
+        std::vector<std::string> folders;
+        std::string current;
+        std::string command;
+    };
+    const std::vector<Case> cases = {
+        {"installed, from PATH",
+         "pelk-tovin",
+         {"prefix/share/doc/pelk-tovin/examples", "src/examples"},
+         "elsewhere",
+         "pelk-tovin --headless --script " + installed},
+        {"built, from the source folder",
+         "build/default/pelk-tovin",
+         {"nowhere", "src/examples"},
+         "src",
+         "build/default/pelk-tovin --headless --script examples/play-level-1.txt"},
+        {"built, from elsewhere",
+         "../src/build/default/pelk-tovin",
+         {"nowhere", "src/examples"},
+         "elsewhere",
+         "../src/build/default/pelk-tovin --headless --script " +
+             at("src/examples/play-level-1.txt").string()},
+        {"a space in a folder",
+         "pelk-tovin",
+         {"my games/examples"},
+         "my games",
+         "pelk-tovin --headless --script examples/play-level-1.txt"},
+        {"a space, from elsewhere",
+         "/opt/my games/pelk-tovin",
+         {"my games/examples"},
+         "elsewhere",
+         "'/opt/my games/pelk-tovin' --headless --script '" +
+             at("my games/examples/play-level-1.txt").string() + "'"},
+        {"no example anywhere", "pelk-tovin", {"nowhere"}, "elsewhere", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::filesystem::path> folders;
+        for (const std::string& folder : c.folders) {
+            folders.push_back(at(folder));
+        }
+        EXPECT_EQ(headlessExampleCommand(c.invokedAs, folders, at(c.current)), c.command);
+    }
+    // Installed beside the program first, then the source tree it was built from.
+    const std::vector<std::filesystem::path> places = exampleFolders(at("prefix/bin"));
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_EQ(places[0], at("prefix/share/doc/pelk-tovin/examples"));
+    EXPECT_TRUE(exampleFolders(std::nullopt).empty());
+}
+
 TEST(WindowIcon, IsTheMenuIconBesideTheResourceFolderInTheBuildAndInstalled) {
     EXPECT_EQ(windowIconPath("/usr/share/pelk-tovin"),
               "/usr/share/icons/hicolor/128x128/apps/pelk-tovin.png");

@@ -35,7 +35,7 @@ bool gameStarted(benchmark::State& state, const evidence::SdlGame& game) {
 }
 
 void startLevel(evidence::Player& player, int level) {
-    player.director().replaceScene(create_level_scene(level));
+    player.director().replaceScene(game::createLevelScene(level));
     player.advance(kIntoLevel);
 }
 

@@ -25,7 +25,7 @@ void playLevel(benchmark::State& state, evidence::Player& player, int level) {
     long seconds = 0;
     for (auto _ : state) {
         if (seconds++ % kSecondsPerVisit == 0) {
-            player.director().replaceScene(create_level_scene(level));
+            player.director().replaceScene(game::createLevelScene(level));
         }
         player.advance(1.0);
     }

@@ -39,7 +39,7 @@ void leaveLevel(evidence::SdlGame& game) {
 // The level's scene made, run and drawn once; returns the seconds it took.
 double buildToFirstFrame(evidence::SdlGame& game, int level) {
     const auto start = Clock::now();
-    game.director().replaceScene(create_level_scene(level));
+    game.director().replaceScene(game::createLevelScene(level));
     game.drawFrame();
     return secondsSince(start);
 }

@@ -9,6 +9,8 @@
 #include <array>
 #include <string>
 
+using namespace game;
+
 namespace {
 
 constexpr int Bg_Particle_Z = 1;
@@ -18,7 +20,7 @@ constexpr engine::Vec2 Extra_Object_Position{512.0f, 384.0f};
 } // namespace
 
 void make_level_background(level_layer& layer, const level_content& row) {
-    const Scale_Ratios r = ratios_of(layer);
+    const ScaleRatios r = ratiosOf(layer);
     engine::Sprite* bg = engine::Sprite::create(std::string(row.Bg_Image));
     bg->setScale(r.SCALE_RATIO_X, r.SCALE_RATIO_Y);
     // Centred on the visible size itself, not on a design point.
@@ -29,16 +31,16 @@ void make_level_background(level_layer& layer, const level_content& row) {
 }
 
 void make_bg_particles(level_layer& layer, const level_content& row) {
-    const Scale_Ratios r = ratios_of(layer);
-    const std::array<engine::ParticleSystem**, Max_Bg_Particles> fields{&layer.Bg_Particle,
-                                                                        &layer.Bg_Particle_2};
-    for (int k = 0; k < row.Bg_Particle_Count && k < Max_Bg_Particles; ++k) {
+    const ScaleRatios r = ratiosOf(layer);
+    const std::array<engine::ParticleSystem**, kMaxBgParticles> fields{&layer.Bg_Particle,
+                                                                       &layer.Bg_Particle_2};
+    for (int k = 0; k < row.Bg_Particle_Count && k < kMaxBgParticles; ++k) {
         const auto index = static_cast<std::size_t>(k);
         engine::ParticleSystem* effect =
             engine::ParticleSystem::create(std::string(row.Bg_Particle_File[index]));
         const engine::Vec2 at = row.Bg_Particle_Position[index];
         // Not scaled: the effect keeps the size of its definition file on every screen.
-        effect->setPosition(design_point(at.x, at.y, r));
+        effect->setPosition(designPoint(at.x, at.y, r));
         layer.addChild(effect, Bg_Particle_Z);
         *fields[index] = effect;
     }
@@ -48,13 +50,12 @@ void make_extra_object(level_layer& layer, const level_content& row) {
     if (!row.Extra_Object_Image) {
         return;
     }
-    engine::Sprite* overlay =
-        make_scaled_sprite(std::string(*row.Extra_Object_Image), Extra_Object_Position.x,
-                           Extra_Object_Position.y, ratios_of(layer));
+    engine::Sprite* overlay = makeScaledSprite(std::string(*row.Extra_Object_Image), Extra_Object_Position.x,
+                                               Extra_Object_Position.y, ratiosOf(layer));
     layer.addChild(overlay, Extra_Object_Z);
     layer.Extra_Object = overlay;
 }
 
 void make_level_mascot(level_layer& layer) {
-    layer.Mascot = make_mascot(layer, ratios_of(layer), Level_Mascot_Delay);
+    layer.Mascot = makeMascot(layer, ratiosOf(layer), kLevelMascotDelay);
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+using namespace game;
+
 namespace {
 
 constexpr const char* Find_Panel_Image = "panal.png";
@@ -27,10 +29,10 @@ constexpr int Hidden_Item_Z = 1;
 constexpr int Slot_Label_Z = 5;
 constexpr float Slot_Label_Y = 51.0f;
 // Label k and label k + 5 share slot k's place, whatever the level's icon positions are.
-constexpr std::array<float, Slot_Count + 1> Slot_Label_X{0.0f, 132.0f, 305.0f, 486.0f, 667.0f, 842.0f};
+constexpr std::array<float, kSlotCount + 1> Slot_Label_X{0.0f, 132.0f, 305.0f, 486.0f, 667.0f, 842.0f};
 
 int slot_of(int item) {
-    return item > Slot_Count ? item - Slot_Count : item;
+    return item > kSlotCount ? item - kSlotCount : item;
 }
 
 std::string slot_label_image(int item) {
@@ -40,60 +42,60 @@ std::string slot_label_image(int item) {
 } // namespace
 
 void make_find_panel(level_layer& layer, const level_content& row) {
-    const Scale_Ratios r = ratios_of(layer);
-    layer.Find_Panel = make_scaled_sprite(Find_Panel_Image, Find_Panel_Position.x, Find_Panel_Position.y, r);
+    const ScaleRatios r = ratiosOf(layer);
+    layer.Find_Panel = makeScaledSprite(Find_Panel_Image, Find_Panel_Position.x, Find_Panel_Position.y, r);
     layer.addChild(layer.Find_Panel, Find_Panel_Z);
 
-    for (int i = 1; i <= Item_Count; ++i) {
+    for (int i = 1; i <= kItemCount; ++i) {
         const engine::Vec2 p = row.Find_Object_Position[i];
-        layer.Find_Slot_Position[i] = design_point(p.x, p.y, r);
+        layer.Find_Slot_Position[i] = designPoint(p.x, p.y, r);
     }
 }
 
 void make_find_icons(level_layer& layer, const level_content& row) {
-    const Scale_Ratios r = ratios_of(layer);
-    for (int i = 1; i <= Item_Count; ++i) {
-        engine::Sprite* icon = engine::Sprite::create(item_image(row.Object_Image_Format, i));
-        icon->setScale(times_ratio(Icon_Start_Factor, r.SCALE_RATIO_X),
-                       times_ratio(Icon_Start_Factor, r.SCALE_RATIO_Y));
+    const ScaleRatios r = ratiosOf(layer);
+    for (int i = 1; i <= kItemCount; ++i) {
+        engine::Sprite* icon = engine::Sprite::create(itemImage(row.Object_Image_Format, i));
+        icon->setScale(timesRatio(Icon_Start_Factor, r.SCALE_RATIO_X),
+                       timesRatio(Icon_Start_Factor, r.SCALE_RATIO_Y));
         layer.addChild(icon, Find_Icon_Z);
         layer.Find_Object[i] = icon;
     }
-    for (int i = 1; i <= Item_Count; ++i) {
+    for (int i = 1; i <= kItemCount; ++i) {
         layer.Find_Object[i]->setPosition(layer.Find_Slot_Position[i]);
     }
     // Icons 6 to 10 stay at scale 0 until play finds the item before them in their slot.
-    for (int i = 1; i <= Slot_Count; ++i) {
+    for (int i = 1; i <= kSlotCount; ++i) {
         const double k = row.First_Object_Scale[i];
         layer.Find_Object[i]->runAction(
             engine::Sequence::create(engine::DelayTime::create(Icon_Grow_Delay),
-                                     engine::ScaleTo::create(Icon_Grow_Time, times_ratio(k, r.SCALE_RATIO_X),
-                                                             times_ratio(k, r.SCALE_RATIO_Y))));
+                                     engine::ScaleTo::create(Icon_Grow_Time, timesRatio(k, r.SCALE_RATIO_X),
+                                                             timesRatio(k, r.SCALE_RATIO_Y))));
     }
 }
 
 void make_hidden_items(level_layer& layer, const level_content& row) {
-    const Scale_Ratios r = ratios_of(layer);
-    for (int i = 1; i <= Item_Count; ++i) {
-        engine::Sprite* item = engine::Sprite::create(item_image(row.Object_Image_Format, i));
+    const ScaleRatios r = ratiosOf(layer);
+    for (int i = 1; i <= kItemCount; ++i) {
+        engine::Sprite* item = engine::Sprite::create(itemImage(row.Object_Image_Format, i));
         item->setScale(r.SCALE_RATIO_X, r.SCALE_RATIO_Y);
         layer.addChild(item, Hidden_Item_Z);
         layer.Real_Object[i] = item;
     }
-    for (int i = 1; i <= Item_Count; ++i) {
+    for (int i = 1; i <= kItemCount; ++i) {
         const engine::Vec2 p = row.Real_Object_Position[i];
-        layer.Real_Object[i]->setPosition(design_point(p.x, p.y, r));
+        layer.Real_Object[i]->setPosition(designPoint(p.x, p.y, r));
     }
 }
 
 void make_slot_labels(level_layer& layer) {
-    const Scale_Ratios r = ratios_of(layer);
-    for (int k = 1; k <= Item_Count; ++k) {
-        engine::Sprite* label = make_scaled_sprite(
+    const ScaleRatios r = ratiosOf(layer);
+    for (int k = 1; k <= kItemCount; ++k) {
+        engine::Sprite* label = makeScaledSprite(
             slot_label_image(k), Slot_Label_X[static_cast<std::size_t>(slot_of(k))], Slot_Label_Y, r);
         layer.addChild(label, Slot_Label_Z);
         layer.Object_Name[k] = label;
-        if (k > Slot_Count) {
+        if (k > kSlotCount) {
             label->setVisible(false);
         }
     }

@@ -6,6 +6,8 @@
 
 #include <string>
 
+using namespace game;
+
 namespace {
 
 constexpr const char* Pause_Image = "pause.png";
@@ -34,7 +36,7 @@ engine::MenuItemImage* make_item(const std::string& image, level_layer& layer,
 } // namespace
 
 void make_hud_menus(level_layer& layer) {
-    const Scale_Ratios r = ratios_of(layer);
+    const ScaleRatios r = ratiosOf(layer);
 
     layer.Pause_Item = make_item(Pause_Image, layer, &level_layer::pause_button_Click);
     layer.Setting_Item = make_item(Setting_Image, layer, &level_layer::seting_method);
@@ -45,11 +47,11 @@ void make_hud_menus(level_layer& layer) {
 
     layer.Setting_Menu = engine::Menu::create({layer.Level_Item, layer.Pause_Item, layer.Sound_Item});
     layer.Setting_Menu->alignItemsVerticallyWithPadding(Setting_Menu_Padding);
-    layer.Setting_Menu->setPosition(design_point(Setting_Menu_Parked.x, Setting_Menu_Parked.y, r));
+    layer.Setting_Menu->setPosition(designPoint(Setting_Menu_Parked.x, Setting_Menu_Parked.y, r));
     layer.addChild(layer.Setting_Menu, Hud_Menu_Z);
 
     layer.Hud_Menu = engine::Menu::create({layer.Setting_Item, layer.Hint_Item});
     layer.Hud_Menu->alignItemsVerticallyWithPadding(Hud_Menu_Padding);
-    layer.Hud_Menu->setPosition(design_point(Hud_Menu_Position.x, Hud_Menu_Position.y, r));
+    layer.Hud_Menu->setPosition(designPoint(Hud_Menu_Position.x, Hud_Menu_Position.y, r));
     layer.addChild(layer.Hud_Menu, Hud_Menu_Z);
 }

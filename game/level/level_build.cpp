@@ -8,6 +8,8 @@
 #include "game/level/score_time_hint_display.hpp"
 #include "game/menus/scene_frame.hpp"
 
+using namespace game;
+
 namespace {
 constexpr double Start_Of_Play_Delay = 1.0;
 constexpr const char* Start_Of_Play_Key = "touch_screen";
@@ -21,10 +23,10 @@ bool level_layer::init() {
 
     Time_Count = row.Time_Limit;
     scheduleUpdate();
-    for (int s = 1; s <= Slot_Count; ++s) {
+    for (int s = 1; s <= kSlotCount; ++s) {
         Next_Object_Enable[s] = false;
     }
-    for (int i = 1; i <= Item_Count; ++i) {
+    for (int i = 1; i <= kItemCount; ++i) {
         Real_Object_Touch[i] = 0;
         Is_Real_Object_Found[i] = 0;
     }
@@ -32,7 +34,7 @@ bool level_layer::init() {
     // The per-frame update has not run yet, so this always reports 0.
     engine::log("HINTS %d", Hint_Value);
 
-    const Scale_Ratios ratios = current_scale_ratios();
+    const ScaleRatios ratios = currentScaleRatios();
     SCALE_RATIO_X = ratios.SCALE_RATIO_X;
     SCALE_RATIO_Y = ratios.SCALE_RATIO_Y;
 
@@ -57,7 +59,7 @@ bool level_layer::init() {
     make_level_mascot(*this);
     make_popup_run(*this);
 
-    register_touch_listener(*this);
+    registerTouchListener(*this);
     scheduleOnce(
         Start_Of_Play_Key, [this](float dt) { touch_screen(dt); }, Start_Of_Play_Delay);
     return true;

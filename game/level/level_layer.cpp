@@ -6,8 +6,10 @@
 #include "game/level/level_scenes.hpp"
 #include "game/menus/scene_frame.hpp"
 
+using namespace game;
+
 namespace {
-constexpr int First_Level_Number = 1;
+constexpr int kFirstLevelNumber = 1;
 } // namespace
 
 level_layer::level_layer() = default;
@@ -16,20 +18,20 @@ level_layer::~level_layer() = default;
 
 level_layer* level_layer::create(int Level_Number) {
     // The number is stored before the build step, which needs it to find the level's row.
-    return create_screen<level_layer>(
+    return createScreen<level_layer>(
         [Level_Number](level_layer& layer) { layer.Level_Number = Level_Number; });
 }
 
 engine::Scene* level_layer::createScene(int Level_Number) {
-    return scene_with_layer(create(Level_Number));
+    return sceneWithLayer(create(Level_Number));
 }
 
-engine::Scene* create_level_scene(int Level_Number) {
+engine::Scene* game::createLevelScene(int Level_Number) {
     // Only the ten entry points exist; a number from elsewhere (a script, a save) must not build a scene
     // whose record and content disagree.
-    if (Level_Number < First_Level_Number || Level_Number > Level_Count) {
-        engine::diagnostic("there is no level %d; opening level %d", Level_Number, First_Level_Number);
-        Level_Number = First_Level_Number;
+    if (Level_Number < kFirstLevelNumber || Level_Number > kLevelCount) {
+        engine::diagnostic("there is no level %d; opening level %d", Level_Number, kFirstLevelNumber);
+        Level_Number = kFirstLevelNumber;
     }
     return level_layer::createScene(Level_Number);
 }

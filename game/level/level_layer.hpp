@@ -24,9 +24,9 @@ struct Touch;
 
 // Items, icons and slot labels are numbered 1 to 10 and the slots 1 to 5; element 0 of these arrays is
 // never read or written, so the numbers in the code are the numbers the player sees.
-inline constexpr int Item_Count = game::kItemCount;
-inline constexpr int Slot_Count = game::kSlotCount;
-inline constexpr int Colon_Count = 3;
+namespace game {
+inline constexpr int kColonCount = 3;
+} // namespace game
 
 // Every node field is a non-owning pointer: the node is a child of this layer (a menu item: of its menu)
 // and goes with it. The fields are read and written directly by construction and by level play. The
@@ -108,7 +108,7 @@ public:
     engine::Sprite* Level_Bg = nullptr;
     engine::Sprite* Extra_Object = nullptr;
     engine::Sprite* Find_Panel = nullptr;
-    std::array<int, Item_Count + 1> Is_Real_Object_Found{};
+    std::array<int, game::kItemCount + 1> Is_Real_Object_Found{};
     engine::Sprite* Mascot = nullptr;
     engine::MenuItemImage* Pause_Item = nullptr;
     engine::MenuItemImage* Hint_Item = nullptr;
@@ -119,20 +119,20 @@ public:
     engine::Menu* Hud_Menu = nullptr;
     engine::Sprite* Score_Panel = nullptr;
     engine::Sprite* Hint_Panel = nullptr;
-    std::array<engine::Sprite*, Item_Count + 1> Object_Name{};
+    std::array<engine::Sprite*, game::kItemCount + 1> Object_Name{};
     engine::Sprite* No_Hint_Popup = nullptr;
     engine::Sprite* Video_Button = nullptr;
     engine::Sprite* Close_Button = nullptr;
-    std::array<engine::Vec2, Item_Count + 1> Find_Slot_Position{};
-    std::array<engine::Sprite*, Item_Count + 1> Find_Object{};
-    std::array<engine::Sprite*, Item_Count + 1> Real_Object{};
+    std::array<engine::Vec2, game::kItemCount + 1> Find_Slot_Position{};
+    std::array<engine::Sprite*, game::kItemCount + 1> Find_Object{};
+    std::array<engine::Sprite*, game::kItemCount + 1> Real_Object{};
     int Time_Count = 0;
-    std::array<int, Item_Count + 1> Real_Object_Touch{};
-    std::array<int, Item_Count + 1> Hint_Object_Mark{};
+    std::array<int, game::kItemCount + 1> Real_Object_Touch{};
+    std::array<int, game::kItemCount + 1> Hint_Object_Mark{};
     int rightcount = 0;
     int isRightTouch = 0;
     int Hint_Value = 0;
-    std::array<bool, Slot_Count + 1> Next_Object_Enable{};
+    std::array<bool, game::kSlotCount + 1> Next_Object_Enable{};
     engine::Label* Score_Popup_Label = nullptr;
     engine::Label* Time_Title_Label = nullptr;
     engine::Label* Score_Title_Label = nullptr;
@@ -140,7 +140,7 @@ public:
     engine::Label* Time_Label = nullptr;
     engine::Label* Nagative_Score_Label = nullptr;
     engine::Label* Hint_Label = nullptr;
-    std::array<engine::Sprite*, Colon_Count> Colon_Sprite{};
+    std::array<engine::Sprite*, game::kColonCount> Colon_Sprite{};
     engine::ParticleSystem* Bg_Particle = nullptr;
     engine::ParticleSystem* Bg_Particle_2 = nullptr;
     engine::Sprite* Game_Over_Text = nullptr;

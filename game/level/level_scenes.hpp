@@ -6,16 +6,16 @@ namespace engine {
 class Scene;
 }
 
-// A new scene holding a new level scene of level 1 to 10; another number is reported and opens level 1.
-engine::Scene* create_level_scene(int Level_Number);
-
 namespace game {
+
+// A new scene holding a new level scene of level 1 to 10; another number is reported and opens level 1.
+engine::Scene* createLevelScene(int Level_Number);
 
 // The entry point of one level: a new scene holding a new level scene of that level.
 template <int Level_Number>
 struct LevelEntryPoint {
     static_assert(Level_Number >= 1 && Level_Number <= kLevelCount);
-    static engine::Scene* createScene() { return create_level_scene(Level_Number); }
+    static engine::Scene* createScene() { return createLevelScene(Level_Number); }
 };
 
 } // namespace game

@@ -6,6 +6,8 @@
 
 #include <array>
 
+using namespace game;
+
 namespace {
 
 constexpr const char* Hint_Particle_File = "hint_particle.plist";
@@ -41,9 +43,9 @@ constexpr std::array<Panel_Part, 3> Init_Park_Layout_Popup{{
 
 template <std::size_t N>
 void make_parts(level_layer& layer, const std::array<Panel_Part, N>& parts) {
-    const Scale_Ratios r = ratios_of(layer);
+    const ScaleRatios r = ratiosOf(layer);
     for (const Panel_Part& part : parts) {
-        engine::Sprite* sprite = make_scaled_sprite(part.image, part.position.x, part.position.y, r);
+        engine::Sprite* sprite = makeScaledSprite(part.image, part.position.x, part.position.y, r);
         layer.addChild(sprite, part.z);
         layer.*part.field = sprite;
         if (!part.visible) {
@@ -59,7 +61,7 @@ void make_panel_run(level_layer& layer) {
 
     // Not scaled: the particles keep the sizes of their definition file; only the place follows the ratios.
     engine::ParticleSystem* hint = engine::ParticleSystem::create(Hint_Particle_File);
-    hint->setPosition(design_point(Hint_Park_Position.x, Hint_Park_Position.y, ratios_of(layer)));
+    hint->setPosition(designPoint(Hint_Park_Position.x, Hint_Park_Position.y, ratiosOf(layer)));
     layer.addChild(hint, Hint_Particle_Z);
     layer.Hint_Particle = hint;
 }

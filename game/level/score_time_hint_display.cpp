@@ -6,6 +6,8 @@
 
 #include <array>
 
+using namespace game;
+
 namespace {
 
 constexpr const char* Title_Font = "fonts/Dreamwalker.otf";
@@ -37,7 +39,7 @@ constexpr std::array<Display_Label, 4> Display_Labels{{
 constexpr const char* Colon_Image = "colon.png";
 constexpr int Colon_Z = 12;
 // Not in x order: the second colon stands over the middle of the time value.
-constexpr std::array<engine::Vec2, Colon_Count> Colon_Positions{
+constexpr std::array<engine::Vec2, kColonCount> Colon_Positions{
     {{113.0f, 637.0f}, {269.0f, 638.0f}, {224.0f, 637.0f}}};
 
 constexpr const char* Hint_Label_Text = "00";
@@ -50,15 +52,15 @@ constexpr int Hint_Panel_Z = 10;
 } // namespace
 
 void make_score_time_display(level_layer& layer) {
-    const Scale_Ratios r = ratios_of(layer);
+    const ScaleRatios r = ratiosOf(layer);
 
     layer.Score_Panel =
-        make_scaled_sprite(Score_Panel_Image, Score_Panel_Position.x, Score_Panel_Position.y, r);
+        makeScaledSprite(Score_Panel_Image, Score_Panel_Position.x, Score_Panel_Position.y, r);
     layer.addChild(layer.Score_Panel, Score_Panel_Z);
 
     for (const Display_Label& entry : Display_Labels) {
         engine::Label* label = engine::Label::createWithTTF(entry.text, entry.font, Display_Font_Size);
-        label->setPosition(design_point(entry.position.x, entry.position.y, r));
+        label->setPosition(designPoint(entry.position.x, entry.position.y, r));
         label->setScale(r.SCALE_RATIO_X, r.SCALE_RATIO_Y);
         label->setColor(engine::colors::black);
         layer.addChild(label, entry.z);
@@ -71,19 +73,19 @@ void make_score_time_display(level_layer& layer) {
         layer.addChild(colon, Colon_Z);
     }
     for (std::size_t k = 0; k < Colon_Positions.size(); ++k) {
-        layer.Colon_Sprite[k]->setPosition(design_point(Colon_Positions[k].x, Colon_Positions[k].y, r));
+        layer.Colon_Sprite[k]->setPosition(designPoint(Colon_Positions[k].x, Colon_Positions[k].y, r));
     }
 }
 
 void make_hint_display(level_layer& layer) {
-    const Scale_Ratios r = ratios_of(layer);
+    const ScaleRatios r = ratiosOf(layer);
 
     // Not scaled: the count keeps its point size on every screen; only its place follows the ratios.
     layer.Hint_Label = engine::Label::createWithTTF(Hint_Label_Text, Hint_Font, Hint_Font_Size);
-    layer.Hint_Label->setPosition(design_point(Hint_Label_Position.x, Hint_Label_Position.y, r));
+    layer.Hint_Label->setPosition(designPoint(Hint_Label_Position.x, Hint_Label_Position.y, r));
     layer.Hint_Label->setColor(engine::colors::green);
     layer.addChild(layer.Hint_Label, Hint_Label_Z);
 
-    layer.Hint_Panel = make_scaled_sprite(Hint_Panel_Image, Hint_Panel_Position.x, Hint_Panel_Position.y, r);
+    layer.Hint_Panel = makeScaledSprite(Hint_Panel_Image, Hint_Panel_Position.x, Hint_Panel_Position.y, r);
     layer.addChild(layer.Hint_Panel, Hint_Panel_Z);
 }

@@ -13,51 +13,53 @@
 #include "game/menus/scene_frame.hpp"
 #include "game/state/game_state.hpp"
 
+using namespace game;
+
 namespace {
 
-constexpr int Banner_Position = 1;
-constexpr const char* Sound_On_Image = "homesound.png";
-constexpr const char* Sound_Off_Image = "homemute.png";
+constexpr int kBannerPosition = 1;
+constexpr const char* kSoundOnImage = "homesound.png";
+constexpr const char* kSoundOffImage = "homemute.png";
 
-constexpr double Button_Spin_Time = 1.0;
-constexpr float Button_Spin_Degrees = 360.0f;
-constexpr double Title_Word_Move_Time = 0.1;
-constexpr double Wobble_Half_Time = 0.5;
-constexpr float Wobble_Degrees = 2.0f;
+constexpr double kButtonSpinTime = 1.0;
+constexpr float kButtonSpinDegrees = 360.0f;
+constexpr double kTitleWordMoveTime = 0.1;
+constexpr double kWobbleHalfTime = 0.5;
+constexpr float kWobbleDegrees = 2.0f;
 
-constexpr int Background_Z = 0;
-constexpr int Button_Z = 0;
-constexpr int Sound_Button_Z = 1;
+constexpr int kBackgroundZ = 0;
+constexpr int kButtonZ = 0;
+constexpr int kSoundButtonZ = 1;
 
 // The drop or slide of a title word: wait, then a quick move into place.
-std::unique_ptr<engine::Action> title_word_entry(double delay, float x, float y, Scale_Ratios r) {
+std::unique_ptr<engine::Action> titleWordEntry(double delay, float x, float y, ScaleRatios r) {
     return engine::Sequence::create(engine::DelayTime::create(delay),
-                                    engine::MoveTo::create(Title_Word_Move_Time, design_point(x, y, r)));
+                                    engine::MoveTo::create(kTitleWordMoveTime, designPoint(x, y, r)));
 }
 
 std::unique_ptr<engine::Action> wobble() {
     return engine::RepeatForever::create(
-        engine::Sequence::create(engine::RotateBy::create(Wobble_Half_Time, -Wobble_Degrees),
-                                 engine::RotateBy::create(Wobble_Half_Time, Wobble_Degrees)));
+        engine::Sequence::create(engine::RotateBy::create(kWobbleHalfTime, -kWobbleDegrees),
+                                 engine::RotateBy::create(kWobbleHalfTime, kWobbleDegrees)));
 }
 
 // A tint to a colour, then a tint-by whose deltas run the channels past 255 so that they wrap.
-std::unique_ptr<engine::Action> tint_cycle(double tint_to_time, engine::Color3B colour, int delta_r,
-                                           int delta_g, int delta_b) {
-    constexpr double Tint_By_Time = 1.0;
+std::unique_ptr<engine::Action> tintCycle(double tintToTime, engine::Color3B colour, int deltaR, int deltaG,
+                                          int deltaB) {
+    constexpr double kTintByTime = 1.0;
     return engine::RepeatForever::create(
-        engine::Sequence::create(engine::TintTo::create(tint_to_time, colour),
-                                 engine::TintBy::create(Tint_By_Time, delta_r, delta_g, delta_b)));
+        engine::Sequence::create(engine::TintTo::create(tintToTime, colour),
+                                 engine::TintBy::create(kTintByTime, deltaR, deltaG, deltaB)));
 }
 
 } // namespace
 
 home* home::create() {
-    return create_screen<home>();
+    return createScreen<home>();
 }
 
 engine::Scene* home::createScene() {
-    return scene_with_layer(create());
+    return sceneWithLayer(create());
 }
 
 home::~home() = default;
@@ -66,74 +68,74 @@ bool home::init() {
     if (!engine::Layer::init()) {
         return false;
     }
-    const Scale_Ratios r = current_scale_ratios();
+    const ScaleRatios r = currentScaleRatios();
     SCALE_RATIO_X = r.SCALE_RATIO_X;
     SCALE_RATIO_Y = r.SCALE_RATIO_Y;
 
-    engine::ads().showBanner(Banner_Position);
+    engine::ads().showBanner(kBannerPosition);
 
-    Home_Bg = make_scaled_sprite("homebg.png", 512, 384, r);
-    addChild(Home_Bg, Background_Z);
+    Home_Bg = makeScaledSprite("homebg.png", 512, 384, r);
+    addChild(Home_Bg, kBackgroundZ);
 
-    Play_Button = make_scaled_sprite("play.png", 518, 224, r);
-    addChild(Play_Button, Button_Z);
+    Play_Button = makeScaledSprite("play.png", 518, 224, r);
+    addChild(Play_Button, kButtonZ);
 
-    More_Button = make_scaled_sprite("more.png", 198, 68, r);
-    More_Button->runAction(tint_cycle(0.4, {200, 90, 150}, 250, 210, 110));
-    addChild(More_Button, Button_Z);
+    More_Button = makeScaledSprite("more.png", 198, 68, r);
+    More_Button->runAction(tintCycle(0.4, {200, 90, 150}, 250, 210, 110));
+    addChild(More_Button, kButtonZ);
 
-    Title_Word_1 = make_scaled_sprite("Pelk.png", 306, 800, r);
-    Title_Word_1->runAction(title_word_entry(0.6, 306, 605, r));
-    addChild(Title_Word_1, Button_Z);
+    Title_Word_1 = makeScaledSprite("Pelk.png", 306, 800, r);
+    Title_Word_1->runAction(titleWordEntry(0.6, 306, 605, r));
+    addChild(Title_Word_1, kButtonZ);
 
-    Title_Word_2 = make_scaled_sprite("Tovin.png", 688, 900, r);
-    Title_Word_2->runAction(title_word_entry(1.2, 688, 594, r));
-    addChild(Title_Word_2, Button_Z);
+    Title_Word_2 = makeScaledSprite("Tovin.png", 688, 900, r);
+    Title_Word_2->runAction(titleWordEntry(1.2, 688, 594, r));
+    addChild(Title_Word_2, kButtonZ);
 
-    Title_Word_3 = make_scaled_sprite("wemba.png", -200, 472, r);
+    Title_Word_3 = makeScaledSprite("wemba.png", -200, 472, r);
     Title_Word_3->runAction(wobble());
-    Title_Word_3->runAction(title_word_entry(2.0, 306, 472, r));
-    addChild(Title_Word_3, Button_Z);
+    Title_Word_3->runAction(titleWordEntry(2.0, 306, 472, r));
+    addChild(Title_Word_3, kButtonZ);
 
-    Title_Word_4 = make_scaled_sprite("Dulo.png", 1200, 469, r);
+    Title_Word_4 = makeScaledSprite("Dulo.png", 1200, 469, r);
     Title_Word_4->runAction(wobble());
-    Title_Word_4->runAction(title_word_entry(2.7, 675, 469, r));
-    addChild(Title_Word_4, Button_Z);
+    Title_Word_4->runAction(titleWordEntry(2.7, 675, 469, r));
+    addChild(Title_Word_4, kButtonZ);
 
-    Magnify_Icon = make_scaled_sprite("Magnify.png", 881, 132, r);
+    Magnify_Icon = makeScaledSprite("Magnify.png", 881, 132, r);
     Magnify_Icon->runAction(wobble());
-    addChild(Magnify_Icon, Button_Z);
+    addChild(Magnify_Icon, kButtonZ);
 
-    Mascot = make_mascot(*this, r, Home_Mascot_Delay);
+    Mascot = makeMascot(*this, r, kHomeMascotDelay);
 
-    Sound_Button = make_scaled_sprite(MUSIC == 1 ? Sound_On_Image : Sound_Off_Image, 79, 67, r);
-    Sound_Button->runAction(tint_cycle(0.5, {250, 90, 150}, 250, 210, 150));
-    addChild(Sound_Button, Sound_Button_Z);
+    Sound_Button = makeScaledSprite(MUSIC == 1 ? kSoundOnImage : kSoundOffImage, 79, 67, r);
+    Sound_Button->runAction(tintCycle(0.5, {250, 90, 150}, 250, 210, 150));
+    addChild(Sound_Button, kSoundButtonZ);
 
-    register_touch_listener(*this);
+    registerTouchListener(*this);
     return true;
 }
 
 bool home::onTouchBegan(const engine::Touch& touch) {
     const engine::Vec2 p = touch.location;
     if (Play_Button->boundingBox().containsPoint(p)) {
-        Play_Button->runAction(engine::RotateBy::create(Button_Spin_Time, Button_Spin_Degrees));
+        Play_Button->runAction(engine::RotateBy::create(kButtonSpinTime, kButtonSpinDegrees));
         Play_Button->runAction(Press_Action({SCALE_RATIO_X, SCALE_RATIO_Y}));
-        Play_Sound(Button_Sound);
+        Play_Sound(kButtonSound);
         engine::director().replaceScene(level_screen::createScene());
     } else if (More_Button->boundingBox().containsPoint(p)) {
-        More_Button->runAction(engine::RotateBy::create(Button_Spin_Time, Button_Spin_Degrees));
-        Play_Sound(Button_Sound);
+        More_Button->runAction(engine::RotateBy::create(kButtonSpinTime, kButtonSpinDegrees));
+        Play_Sound(kButtonSound);
         engine::ads().hideBanner();
     } else if (Sound_Button->boundingBox().containsPoint(p)) {
         // The volume calls are kept although no music ever plays: MUSIC alone silences the effects.
         if (MUSIC == 1) {
             engine::audio().setBackgroundMusicVolume(0.0f);
-            Sound_Button->setTexture(Sound_Off_Image);
+            Sound_Button->setTexture(kSoundOffImage);
             MUSIC = 0;
         } else {
             engine::audio().setBackgroundMusicVolume(1.0f);
-            Sound_Button->setTexture(Sound_On_Image);
+            Sound_Button->setTexture(kSoundOnImage);
             MUSIC = 1;
         }
     }

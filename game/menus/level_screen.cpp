@@ -17,49 +17,51 @@
 
 #include <cstdio>
 
+using namespace game;
+
 namespace {
 
-constexpr const char* Page_Sound = "NextPrevToch.mp3";
-constexpr const char* Page_Unlock_Timer = "nextEnabled";
+constexpr const char* kPageSound = "NextPrevToch.mp3";
+constexpr const char* kPageUnlockTimer = "nextEnabled";
 
 // Where the pair of a page stands, and where the buttons of other pages wait.
-constexpr float Page_First_X = 303.0f;
-constexpr float Page_Second_X = 707.0f;
-// Right after the build step the first button of page 0 stands four units right of Page_First_X.
-constexpr float Built_First_X = 307.0f;
-constexpr float Parked_Right_X = 1500.0f;
-constexpr float Parked_Left_X = -1500.0f;
-constexpr float Page_Y = 350.0f;
+constexpr float kPageFirstX = 303.0f;
+constexpr float kPageSecondX = 707.0f;
+// Right after the build step the first button of page 0 stands four units right of kPageFirstX.
+constexpr float kBuiltFirstX = 307.0f;
+constexpr float kParkedRightX = 1500.0f;
+constexpr float kParkedLeftX = -1500.0f;
+constexpr float kPageY = 350.0f;
 
-constexpr double Build_Slide_Time = 1.0;
-constexpr double Page_Lead_Time = 0.5;
-constexpr double Page_Follow_Delay = 0.5;
-constexpr double Page_Follow_Time = 1.0;
+constexpr double kBuildSlideTime = 1.0;
+constexpr double kPageLeadTime = 0.5;
+constexpr double kPageFollowDelay = 0.5;
+constexpr double kPageFollowTime = 1.0;
 
-constexpr std::uint8_t Dimmed_Next_Opacity = 150;
-constexpr std::uint8_t Full_Opacity = 255;
+constexpr std::uint8_t kDimmedNextOpacity = 150;
+constexpr std::uint8_t kFullOpacity = 255;
 
-constexpr int Background_Z = 0;
-constexpr int Front_Z = 1;
-constexpr int Level_Button_Z = 2;
+constexpr int kBackgroundZ = 0;
+constexpr int kFrontZ = 1;
+constexpr int kLevelButtonZ = 2;
 
 // The lowest and highest unlock states that open levels beyond the first three.
-constexpr int First_Unlock_State = 3;
-constexpr int Last_Unlock_State = 9;
+constexpr int kFirstUnlockState = 3;
+constexpr int kLastUnlockState = 9;
 // The first level whose button may be locked, as an index into Level_Button.
-constexpr int First_Lockable_Button = 3;
+constexpr int kFirstLockableButton = 3;
 
-constexpr double Level_Transition_Time = 0.8;
+constexpr double kLevelTransitionTime = 0.8;
 
 // How each level's button opens its level. A level with a transition is always open and its button
 // plays the tap animation; the others open at once and only while their button is unlocked.
-struct Level_Door {
+struct LevelDoor {
     engine::Scene* (*createScene)();
     engine::TransitionKind transition;
-    bool sets_Get_Level_No;
+    bool setsGetLevelNo;
 };
 
-constexpr Level_Door Level_Doors[Level_Count] = {
+constexpr LevelDoor kLevelDoors[kLevelCount] = {
     {&level1::createScene, engine::TransitionKind::FadeThroughBlack, true},
     {&level2::createScene, engine::TransitionKind::FadeTilesTopRight, false},
     {&level3::createScene, engine::TransitionKind::FadeTilesDown, false},
@@ -73,14 +75,13 @@ constexpr Level_Door Level_Doors[Level_Count] = {
 };
 
 // The button that leads a page change moves at once; the other follows half a second later.
-std::unique_ptr<engine::Action> lead_slide(engine::Vec2 to) {
-    return engine::EaseBackIn::create(engine::MoveTo::create(Page_Lead_Time, to));
+std::unique_ptr<engine::Action> leadSlide(engine::Vec2 to) {
+    return engine::EaseBackIn::create(engine::MoveTo::create(kPageLeadTime, to));
 }
 
-std::unique_ptr<engine::Action> follow_slide(engine::Vec2 to) {
-    return engine::Sequence::create(
-        engine::DelayTime::create(Page_Follow_Delay),
-        engine::EaseBackOut::create(engine::MoveTo::create(Page_Follow_Time, to)));
+std::unique_ptr<engine::Action> followSlide(engine::Vec2 to) {
+    return engine::Sequence::create(engine::DelayTime::create(kPageFollowDelay),
+                                    engine::EaseBackOut::create(engine::MoveTo::create(kPageFollowTime, to)));
 }
 
 // Starts a page slide. The build step's slide-in of the first pair may still run when the first page tap
@@ -91,20 +92,20 @@ void slide(engine::Sprite* button, std::unique_ptr<engine::Action> action) {
     button->runAction(std::move(action));
 }
 
-std::string level_button_image(int level_number) {
+std::string levelButtonImage(int levelNumber) {
     char name[32];
-    std::snprintf(name, sizeof name, "levelscreen%d.png", level_number);
+    std::snprintf(name, sizeof name, "levelscreen%d.png", levelNumber);
     return name;
 }
 
 } // namespace
 
 level_screen* level_screen::create() {
-    return create_screen<level_screen>();
+    return createScreen<level_screen>();
 }
 
 engine::Scene* level_screen::createScene() {
-    return scene_with_layer(create());
+    return sceneWithLayer(create());
 }
 
 level_screen::~level_screen() = default;
@@ -118,48 +119,48 @@ bool level_screen::init() {
     Page_No = 0;
     Previous_Locked = false;
     Next_Locked = false;
-    const Scale_Ratios r = current_scale_ratios();
+    const ScaleRatios r = currentScaleRatios();
     SCALE_RATIO_X = r.SCALE_RATIO_X;
     SCALE_RATIO_Y = r.SCALE_RATIO_Y;
 
     engine::ads().showFullScreenAd();
 
     // Not the frame's centre: the picture is drawn slightly left of and above it.
-    Level_Screen_Bg = make_scaled_sprite("levelscreenbg.png", 497, 385, r);
-    addChild(Level_Screen_Bg, Background_Z);
+    Level_Screen_Bg = makeScaledSprite("levelscreenbg.png", 497, 385, r);
+    addChild(Level_Screen_Bg, kBackgroundZ);
 
     Level_Screen_Particle = engine::ParticleSystem::create("levelscreen2.plist");
-    Level_Screen_Particle->setPosition(design_point(512, 384, r));
-    addChild(Level_Screen_Particle, Front_Z);
+    Level_Screen_Particle->setPosition(designPoint(512, 384, r));
+    addChild(Level_Screen_Particle, kFrontZ);
 
-    Mascot = make_mascot(*this, r, Level_Screen_Mascot_Delay);
+    Mascot = makeMascot(*this, r, kLevelScreenMascotDelay);
 
-    Previous_Button = make_scaled_sprite("levelscreenprevious.png", 857, 135, r);
-    addChild(Previous_Button, Front_Z);
+    Previous_Button = makeScaledSprite("levelscreenprevious.png", 857, 135, r);
+    addChild(Previous_Button, kFrontZ);
 
-    Next_Button = make_scaled_sprite("levelscreennext.png", 178, 135, r);
-    Next_Button->setOpacity(Dimmed_Next_Opacity);
-    addChild(Next_Button, Front_Z);
+    Next_Button = makeScaledSprite("levelscreennext.png", 178, 135, r);
+    Next_Button->setOpacity(kDimmedNextOpacity);
+    addChild(Next_Button, kFrontZ);
 
-    for (int i = 0; i < Level_Count; ++i) {
-        Level_Button[i] = make_scaled_sprite(level_button_image(i + 1), Parked_Right_X, Page_Y, r);
-        addChild(Level_Button[i], Level_Button_Z);
+    for (int i = 0; i < kLevelCount; ++i) {
+        Level_Button[i] = makeScaledSprite(levelButtonImage(i + 1), kParkedRightX, kPageY, r);
+        addChild(Level_Button[i], kLevelButtonZ);
     }
 
     Level_Button[0]->runAction(engine::EaseBackOut::create(
-        engine::MoveTo::create(Build_Slide_Time, design_point(Built_First_X, Page_Y, r))));
+        engine::MoveTo::create(kBuildSlideTime, designPoint(kBuiltFirstX, kPageY, r))));
     Level_Button[1]->runAction(engine::EaseBackOut::create(
-        engine::MoveTo::create(Build_Slide_Time, design_point(Page_Second_X, Page_Y, r))));
+        engine::MoveTo::create(kBuildSlideTime, designPoint(kPageSecondX, kPageY, r))));
 
-    for (int i = First_Lockable_Button; i < Level_Count; ++i) {
+    for (int i = kFirstLockableButton; i < kLevelCount; ++i) {
         Level_Button[i]->setOpacity(Locked_Level_Opacity);
     }
 
     // Added last at the background's z-order, so it covers the background and nothing else.
-    Level_Screen_Overlay = make_scaled_sprite("levelscreenbg_1.png", 512, 384, r);
-    addChild(Level_Screen_Overlay, Background_Z);
+    Level_Screen_Overlay = makeScaledSprite("levelscreenbg_1.png", 512, 384, r);
+    addChild(Level_Screen_Overlay, kBackgroundZ);
 
-    register_touch_listener(*this);
+    registerTouchListener(*this);
 
     if (Level == 1) {
         engine::log("1");
@@ -167,8 +168,8 @@ bool level_screen::init() {
     if (Level == 2) {
         engine::log("3");
     }
-    if (Level >= First_Unlock_State && Level <= Last_Unlock_State) {
-        for (int i = First_Lockable_Button; i <= Level; ++i) {
+    if (Level >= kFirstUnlockState && Level <= kLastUnlockState) {
+        for (int i = kFirstLockableButton; i <= Level; ++i) {
             Level_Button[i]->setOpacity(Open_Level_Opacity);
         }
     }
@@ -183,11 +184,11 @@ void level_screen::prefetch_page() {
     const bool first_open = Level_Button[first]->opacity() == Open_Level_Opacity;
     const bool second_open = Level_Button[first + 1]->opacity() == Open_Level_Opacity;
     if (first_open && second_open) {
-        prefetch_level_pictures({first + 1, first + 2});
+        prefetchLevelPictures({first + 1, first + 2});
     } else if (first_open || second_open) {
-        prefetch_level_pictures({first_open ? first + 1 : first + 2});
+        prefetchLevelPictures({first_open ? first + 1 : first + 2});
     } else {
-        prefetch_level_pictures({});
+        prefetchLevelPictures({});
     }
 }
 
@@ -205,8 +206,8 @@ bool level_screen::onTouchBegan(const engine::Touch& touch) {
 }
 
 bool level_screen::open_level_at(engine::Vec2 p) {
-    for (int i = 0; i < Level_Count; ++i) {
-        const Level_Door& door = Level_Doors[i];
+    for (int i = 0; i < kLevelCount; ++i) {
+        const LevelDoor& door = kLevelDoors[i];
         engine::Sprite* button = Level_Button[i];
         if (!button->boundingBox().containsPoint(p)) {
             continue;
@@ -222,11 +223,11 @@ bool level_screen::open_level_at(engine::Vec2 p) {
         }
         TapSound();
         button->runAction(Tap_Action({SCALE_RATIO_X, SCALE_RATIO_Y}));
-        if (door.sets_Get_Level_No) {
+        if (door.setsGetLevelNo) {
             Get_Level_No = 1;
         }
         engine::director().replaceScene(door.createScene(),
-                                        engine::Transition{door.transition, Level_Transition_Time});
+                                        engine::Transition{door.transition, kLevelTransitionTime});
         return true;
     }
     return false;
@@ -236,7 +237,7 @@ void level_screen::lock_pages() {
     Next_Locked = true;
     Previous_Locked = true;
     scheduleOnce(
-        Page_Unlock_Timer, [this](float dt) { nextEnabled(dt); }, Page_Lock_Time);
+        kPageUnlockTimer, [this](float dt) { nextEnabled(dt); }, Page_Lock_Time);
 }
 
 void level_screen::page_forward() {
@@ -248,16 +249,16 @@ void level_screen::page_forward() {
         Page_No = Last_Page;
         return;
     }
-    const Scale_Ratios r{SCALE_RATIO_X, SCALE_RATIO_Y};
-    Play_Sound(Page_Sound);
+    const ScaleRatios r{SCALE_RATIO_X, SCALE_RATIO_Y};
+    Play_Sound(kPageSound);
     Previous_Button->runAction(Press_Action(r));
     if (q == 1) {
-        Next_Button->setOpacity(Full_Opacity);
+        Next_Button->setOpacity(kFullOpacity);
     }
-    slide(Level_Button[2 * q - 2], lead_slide(design_point(Parked_Left_X, Page_Y, r)));
-    slide(Level_Button[2 * q - 1], follow_slide(design_point(Parked_Left_X, Page_Y, r)));
-    slide(Level_Button[2 * q], lead_slide(design_point(Page_First_X, Page_Y, r)));
-    slide(Level_Button[2 * q + 1], follow_slide(design_point(Page_Second_X, Page_Y, r)));
+    slide(Level_Button[2 * q - 2], leadSlide(designPoint(kParkedLeftX, kPageY, r)));
+    slide(Level_Button[2 * q - 1], followSlide(designPoint(kParkedLeftX, kPageY, r)));
+    slide(Level_Button[2 * q], leadSlide(designPoint(kPageFirstX, kPageY, r)));
+    slide(Level_Button[2 * q + 1], followSlide(designPoint(kPageSecondX, kPageY, r)));
     prefetch_page();
 }
 
@@ -270,17 +271,17 @@ void level_screen::page_backward() {
         Page_No = 0;
         return;
     }
-    const Scale_Ratios r{SCALE_RATIO_X, SCALE_RATIO_Y};
-    Play_Sound(Page_Sound);
+    const ScaleRatios r{SCALE_RATIO_X, SCALE_RATIO_Y};
+    Play_Sound(kPageSound);
     Next_Button->runAction(Press_Action(r));
     if (q == 0) {
-        Next_Button->setOpacity(Dimmed_Next_Opacity);
-        Previous_Button->setOpacity(Full_Opacity);
+        Next_Button->setOpacity(kDimmedNextOpacity);
+        Previous_Button->setOpacity(kFullOpacity);
     }
-    slide(Level_Button[2 * q], lead_slide(design_point(Page_First_X, Page_Y, r)));
-    slide(Level_Button[2 * q + 1], follow_slide(design_point(Page_Second_X, Page_Y, r)));
-    slide(Level_Button[2 * q + 2], lead_slide(design_point(Parked_Right_X, Page_Y, r)));
-    slide(Level_Button[2 * q + 3], follow_slide(design_point(Parked_Right_X, Page_Y, r)));
+    slide(Level_Button[2 * q], leadSlide(designPoint(kPageFirstX, kPageY, r)));
+    slide(Level_Button[2 * q + 1], followSlide(designPoint(kPageSecondX, kPageY, r)));
+    slide(Level_Button[2 * q + 2], leadSlide(designPoint(kParkedRightX, kPageY, r)));
+    slide(Level_Button[2 * q + 3], followSlide(designPoint(kParkedRightX, kPageY, r)));
     prefetch_page();
 }
 
@@ -290,7 +291,7 @@ void level_screen::nextEnabled(float) {
 }
 
 void level_screen::TapSound() {
-    Play_Sound(Button_Sound);
+    Play_Sound(kButtonSound);
 }
 
 void level_screen::onTouchMoved(const engine::Touch& touch) {

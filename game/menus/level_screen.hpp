@@ -50,7 +50,7 @@ public:
     // On the left; shows the preceding page.
     engine::Sprite* Next_Button = nullptr;
     // Element i is the button of level i + 1.
-    std::array<engine::Sprite*, Level_Count> Level_Button{};
+    std::array<engine::Sprite*, game::kLevelCount> Level_Button{};
     engine::Sprite* Level_Screen_Overlay = nullptr;
     engine::Sprite* Mascot = nullptr;
     int Page_No = 0;

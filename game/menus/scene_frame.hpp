@@ -18,72 +18,76 @@ namespace engine {
 class Sprite;
 }
 
-inline constexpr float Design_Width = 1024.0f;
-inline constexpr float Design_Height = 768.0f;
+namespace game {
+
+inline constexpr float kDesignWidth = 1024.0f;
+inline constexpr float kDesignHeight = 768.0f;
 
 // Slide delays of the mascot on each screen.
-inline constexpr double Home_Mascot_Delay = 2.5;
-inline constexpr double Level_Screen_Mascot_Delay = 1.5;
-inline constexpr double Level_Mascot_Delay = 0.5;
+inline constexpr double kHomeMascotDelay = 2.5;
+inline constexpr double kLevelScreenMascotDelay = 1.5;
+inline constexpr double kLevelMascotDelay = 0.5;
 
-struct Scale_Ratios {
+struct ScaleRatios {
     float SCALE_RATIO_X;
     float SCALE_RATIO_Y;
 };
 
 // visible width / 1024 and visible height / 768 of the director's visible size.
-[[nodiscard]] Scale_Ratios current_scale_ratios();
+[[nodiscard]] ScaleRatios currentScaleRatios();
 
 // k times a ratio: formed in double precision from the float ratio, then converted to float.
-[[nodiscard]] inline float times_ratio(double k, float ratio) {
+[[nodiscard]] inline float timesRatio(double k, float ratio) {
     return static_cast<float>(k * static_cast<double>(ratio));
 }
 
 // (x * SCALE_RATIO_X, y * SCALE_RATIO_Y), in single precision.
-[[nodiscard]] inline engine::Vec2 design_point(float x, float y, Scale_Ratios r) {
+[[nodiscard]] inline engine::Vec2 designPoint(float x, float y, ScaleRatios r) {
     return {x * r.SCALE_RATIO_X, y * r.SCALE_RATIO_Y};
 }
 
-// The press animations: the sequence (delay 0, scale-to 0.2 s to 1.1 times the ratios, scale-to 0.2 s to
-// the ratios), and (scale-to 0.2 s to 0.95 times the ratios, scale-to 0.2 s to the ratios).
-[[nodiscard]] std::unique_ptr<engine::Action> Tap_Action(Scale_Ratios r);
-[[nodiscard]] std::unique_ptr<engine::Action> Press_Action(Scale_Ratios r);
-
 // The click of every button of every screen.
-inline constexpr const char* Button_Sound = "Button.mp3";
-
-// Plays a sound effect once, only while MUSIC is 1.
-void Play_Sound(const std::string& file);
+inline constexpr const char* kButtonSound = "Button.mp3";
 
 // A sprite of `image`, scaled by the ratios and placed at design (x, y); the caller adds it to its layer.
-engine::Sprite* make_scaled_sprite(const std::string& image, float x, float y, Scale_Ratios r);
+engine::Sprite* makeScaledSprite(const std::string& image, float x, float y, ScaleRatios r);
 
 // Makes the mascot "pelk_tovin.png": scaled by the ratios, at design (1100, 603), added at z -10, sliding
-// to (934, 603) after `slide_delay` with a back-in-out move of 0.5 s, pulsing for ever from the start.
-engine::Sprite* make_mascot(engine::Layer& layer, Scale_Ratios r, double slide_delay);
+// to (934, 603) after `slideDelay` with a back-in-out move of 0.5 s, pulsing for ever from the start.
+engine::Sprite* makeMascot(engine::Layer& layer, ScaleRatios r, double slideDelay);
 
-// Has the pictures of the given levels (level_picture_names) decoded ahead, off the game's thread, in
+// Has the pictures of the given levels (levelPictureNames) decoded ahead, off the game's thread, in
 // place of the levels asked for last; an empty list lets them go. Nothing on screen depends on it.
-void prefetch_level_pictures(std::initializer_list<int> Level_Numbers);
+void prefetchLevelPictures(std::initializer_list<int> levelNumbers);
 
 // Registers the screen's swallowing one-by-one touch listener, bound to its three virtual handlers (no
 // cancelled handler), at the scene-graph priority of the layer.
-void register_touch_listener(engine::Layer& layer);
+void registerTouchListener(engine::Layer& layer);
 
 // The screen factory: non-throwing allocation and construction, then the engine's last step of every
 // factory (the build step; autoreleased on success, destroyed and null on failure). Every field of a screen
 // has an initialiser of 0, false or null, so what construction leaves alone starts zero-filled.
-// `before_build` runs between construction and the build step (the level scene stores its number there).
+// `beforeBuild` runs between construction and the build step (the level scene stores its number there).
 template <typename Screen, typename BeforeBuild = void (*)(Screen&)>
-Screen* create_screen(BeforeBuild before_build = [](Screen&) {}) {
+Screen* createScreen(BeforeBuild beforeBuild = [](Screen&) {}) {
     Screen* screen = new (std::nothrow) Screen();
     if (screen == nullptr) {
         return nullptr;
     }
-    before_build(*screen);
+    beforeBuild(*screen);
     return engine::autoreleasedIfBuilt(screen);
 }
 
 // A new scene with the layer as its only child. A factory that yields no layer gives an empty scene
 // instead of crashing, so the game stays on a (blank) screen rather than dying.
-engine::Scene* scene_with_layer(engine::Layer* layer);
+engine::Scene* sceneWithLayer(engine::Layer* layer);
+
+} // namespace game
+
+// The press animations: the sequence (delay 0, scale-to 0.2 s to 1.1 times the ratios, scale-to 0.2 s to
+// the ratios), and (scale-to 0.2 s to 0.95 times the ratios, scale-to 0.2 s to the ratios).
+[[nodiscard]] std::unique_ptr<engine::Action> Tap_Action(game::ScaleRatios r);
+[[nodiscard]] std::unique_ptr<engine::Action> Press_Action(game::ScaleRatios r);
+
+// Plays a sound effect once, only while MUSIC is 1.
+void Play_Sound(const std::string& file);

@@ -72,9 +72,9 @@ void expectLevel(Player& player, int level) {
 
 // The lowest item the find list asks for now, or 0 when all are found.
 int nextItem(const level_layer& level) {
-    for (int i = 1; i <= Item_Count; ++i) {
+    for (int i = 1; i <= game::kItemCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        const bool listed = i <= Slot_Count || level.Next_Object_Enable[index - Slot_Count];
+        const bool listed = i <= game::kSlotCount || level.Next_Object_Enable[index - game::kSlotCount];
         if (listed && level.Is_Real_Object_Found[index] == 0) {
             return i;
         }
@@ -109,7 +109,7 @@ bool isEmptySpot(const level_layer& level, engine::Vec2 p) {
     if (kMascotBox.containsPoint(p)) {
         return false;
     }
-    for (int i = 1; i <= Item_Count; ++i) {
+    for (int i = 1; i <= game::kItemCount; ++i) {
         const engine::Sprite* item = level.Real_Object[static_cast<std::size_t>(i)];
         if (item != nullptr && screenBox(*item).containsPoint(p)) {
             return false;

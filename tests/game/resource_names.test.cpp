@@ -107,7 +107,7 @@ void play_through_every_screen(MemoryDriver& driver) {
     for (const int music : {1, 0}) {
         for (int number = 1; number <= 10; ++number) {
             MUSIC = music;
-            driver.engine().director().replaceScene(create_level_scene(number));
+            driver.engine().director().replaceScene(game::createLevelScene(number));
             driver.step();
             level_layer* shown = running<level_layer>(driver);
             ASSERT_NE(shown, nullptr) << "no scene of level " << number;

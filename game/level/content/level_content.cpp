@@ -3,10 +3,12 @@
 #include "engine/core/Log.hpp"
 #include "game/state/game_state.hpp"
 
+using namespace game;
+
 namespace {
 
 // Every column but the positions and icon scales, which come from the table the resource pack reads too.
-constexpr std::array<level_content, Level_Count> Own_Columns{{
+constexpr std::array<level_content, kLevelCount> kOwnColumns{{
     // Level 1
     {
         .Bg_Image = "level1bg.png",
@@ -149,9 +151,9 @@ constexpr std::array<level_content, Level_Count> Own_Columns{{
     },
 }};
 
-constexpr std::array<engine::Vec2, game::kItemCount + 1>
-points(const std::array<game::DesignPoint, game::kItemCount + 1>& from) {
-    std::array<engine::Vec2, game::kItemCount + 1> to{};
+constexpr std::array<engine::Vec2, kItemCount + 1>
+points(const std::array<DesignPoint, kItemCount + 1>& from) {
+    std::array<engine::Vec2, kItemCount + 1> to{};
     for (std::size_t i = 0; i < from.size(); ++i) {
         to[i] = {from[i].x, from[i].y};
     }
@@ -159,11 +161,11 @@ points(const std::array<game::DesignPoint, game::kItemCount + 1>& from) {
 }
 
 // The full rows: the columns above, with each level's positions and icon scales filled in.
-constexpr std::array<level_content, Level_Count> Rows = [] {
-    std::array<level_content, Level_Count> rows = Own_Columns;
-    for (int level = 1; level <= Level_Count; ++level) {
+constexpr std::array<level_content, kLevelCount> kRows = [] {
+    std::array<level_content, kLevelCount> rows = kOwnColumns;
+    for (int level = 1; level <= kLevelCount; ++level) {
         level_content& row = rows[static_cast<std::size_t>(level - 1)];
-        const game::LevelPositions& positions = game::levelPositions(level);
+        const LevelPositions& positions = levelPositions(level);
         row.Find_Object_Position = points(positions.Find_Object_Position);
         row.Real_Object_Position = points(positions.Real_Object_Position);
         row.First_Object_Scale = positions.First_Object_Scale;
@@ -172,19 +174,19 @@ constexpr std::array<level_content, Level_Count> Rows = [] {
     return rows;
 }();
 
-constexpr int First_Level = 1;
+constexpr int kFirstLevel = 1;
 
 } // namespace
 
-const level_content& level_content_rows::operator[](int Level_Number) const {
-    if (Level_Number < First_Level || Level_Number > Level_Count) {
-        engine::diagnostic("no content for level %d; level %d is shown instead", Level_Number, First_Level);
-        Level_Number = First_Level;
+const level_content& game::LevelContentRows::operator[](int Level_Number) const {
+    if (Level_Number < kFirstLevel || Level_Number > kLevelCount) {
+        engine::diagnostic("no content for level %d; level %d is shown instead", Level_Number, kFirstLevel);
+        Level_Number = kFirstLevel;
     }
-    return Rows[static_cast<std::size_t>(Level_Number - First_Level)];
+    return kRows[static_cast<std::size_t>(Level_Number - kFirstLevel)];
 }
 
-std::string item_image(std::string_view Object_Image_Format, int item) {
+std::string game::itemImage(std::string_view Object_Image_Format, int item) {
     std::string name(Object_Image_Format);
     const std::size_t at = name.find("%d");
     if (at != std::string::npos) {
@@ -193,15 +195,14 @@ std::string item_image(std::string_view Object_Image_Format, int item) {
     return name;
 }
 
-std::vector<std::string> level_picture_names(int Level_Number) {
+std::vector<std::string> game::levelPictureNames(int Level_Number) {
     const level_content& row = Level_Content_Table[Level_Number];
     std::vector<std::string> names{std::string(row.Bg_Image)};
     if (row.Extra_Object_Image) {
         names.emplace_back(*row.Extra_Object_Image);
     }
-    constexpr int Items = 10;
-    for (int item = 1; item <= Items; ++item) {
-        names.push_back(item_image(row.Object_Image_Format, item));
+    for (int item = 1; item <= kItemCount; ++item) {
+        names.push_back(itemImage(row.Object_Image_Format, item));
     }
     return names;
 }

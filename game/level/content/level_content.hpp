@@ -13,8 +13,9 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr int Level_Count = game::kLevelCount;
-inline constexpr int Max_Bg_Particles = 2;
+namespace game {
+inline constexpr int kMaxBgParticles = 2;
+} // namespace game
 
 // Positions are design points of the 1024 x 768 frame. Arrays of items (1..10) and of slots (1..5) are
 // indexed from 1, like the level scene's own arrays; element 0 is unused.
@@ -28,8 +29,8 @@ struct level_content {
     int Time_Limit = 0;
     // The first Bg_Particle_Count entries are used, in the order the effects are made.
     int Bg_Particle_Count = 0;
-    std::array<std::string_view, Max_Bg_Particles> Bg_Particle_File{};
-    std::array<engine::Vec2, Max_Bg_Particles> Bg_Particle_Position{};
+    std::array<std::string_view, game::kMaxBgParticles> Bg_Particle_File{};
+    std::array<engine::Vec2, game::kMaxBgParticles> Bg_Particle_Position{};
     // True: the effects are made after the hidden items and draw over them at their shared z-order.
     bool Bg_Particle_Over_Objects = false;
     // These three and Next_Object_Scale are copied from game::levelPositions(level) at compile time.
@@ -49,18 +50,26 @@ struct level_content {
     int Unlock_New_Current_Level_Int = 0;
 };
 
+namespace game {
+
 // Looked up by Level_Number, 1 to 10, with no offset: Level_Content_Table[Level_Number].
-struct level_content_rows {
+struct LevelContentRows {
     // A number outside 1..10 is reported and falls back to level 1 rather than reading past the table.
     [[nodiscard]] const level_content& operator[](int Level_Number) const;
 };
 
-inline constexpr level_content_rows Level_Content_Table{};
+} // namespace game
+
+inline constexpr game::LevelContentRows Level_Content_Table{};
+
+namespace game {
 
 // The picture of item (and icon) `item` of a row: its Object_Image_Format with `%d` replaced by the item
 // number in plain decimal ("10find10.png").
-[[nodiscard]] std::string item_image(std::string_view Object_Image_Format, int item);
+[[nodiscard]] std::string itemImage(std::string_view Object_Image_Format, int item);
 
 // The pictures a level shows from its first frame that no other level shows: its background, its overlay
-// and its ten items. The screens that lead to a level have them decoded ahead (prefetch_level_pictures).
-[[nodiscard]] std::vector<std::string> level_picture_names(int Level_Number);
+// and its ten items. The screens that lead to a level have them decoded ahead (prefetchLevelPictures).
+[[nodiscard]] std::vector<std::string> levelPictureNames(int Level_Number);
+
+} // namespace game

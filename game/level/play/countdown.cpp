@@ -5,7 +5,7 @@
 #include "engine/core/Label.hpp"
 #include "game/level/play/play_support.hpp"
 
-using namespace level_play;
+using namespace game;
 
 namespace {
 
@@ -26,7 +26,7 @@ void level_layer::Show_time(float) {
     // Each tick counts one second, whatever time the timer reports.
     if (Time_Count > 0) {
         --Time_Count;
-        Time_Label->setString(text_of(Countdown_Format, Time_Count));
+        Time_Label->setString(textOf(Countdown_Format, Time_Count));
     }
     // Also when the count was 0 already: a countdown scheduled again after a time-out times out again.
     if (Time_Count == 0) {
@@ -36,12 +36,12 @@ void level_layer::Show_time(float) {
 
 void level_layer::Time_Game_Over() {
     isGamePause = true;
-    set_hud_items_enabled(*this, false);
+    setHudItemsEnabled(*this, false);
     Time_Label->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::ScaleTo::create(Pulse_Small_Time, Pulse_Small), engine::DelayTime::create(Pulse_Rest_Time),
         engine::ScaleTo::create(Pulse_Big_Time, Pulse_Big))));
-    cancel_countdown(*this);
-    Time_Label->setString(text_of(Time_Out_Format, Time_Count));
+    cancelCountdown(*this);
+    Time_Label->setString(textOf(Time_Out_Format, Time_Count));
     Game_Over_Layout();
-    level_score(*this) = 0;
+    levelScore(*this) = 0;
 }

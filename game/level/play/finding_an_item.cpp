@@ -7,7 +7,7 @@
 #include "game/level/play/play_support.hpp"
 #include "game/menus/scene_frame.hpp"
 
-using namespace level_play;
+using namespace game;
 
 namespace {
 
@@ -28,18 +28,18 @@ constexpr double Next_Icon_Delay = 1.8;
 constexpr double Next_Icon_Grow_Time = 1.0;
 
 std::unique_ptr<engine::ScaleTo> scale_to_ratios(double duration, double k, const level_layer& layer) {
-    return engine::ScaleTo::create(duration, times_ratio(k, layer.SCALE_RATIO_X),
-                                   times_ratio(k, layer.SCALE_RATIO_Y));
+    return engine::ScaleTo::create(duration, timesRatio(k, layer.SCALE_RATIO_X),
+                                   timesRatio(k, layer.SCALE_RATIO_Y));
 }
 
 } // namespace
 
 void level_layer::Set_All_Real_Object_Touch_Action() {
     int i = 1;
-    while (i <= Item_Count && Real_Object_Touch[i] != 1) {
+    while (i <= kItemCount && Real_Object_Touch[i] != 1) {
         ++i;
     }
-    if (i > Item_Count) {
+    if (i > kItemCount) {
         return;
     }
 
@@ -48,7 +48,7 @@ void level_layer::Set_All_Real_Object_Touch_Action() {
     ++rightcount;
     isRightTouch = 1;
     Hint_Object_Mark[i] = Found_Mark;
-    if (i <= Slot_Count) {
+    if (i <= kSlotCount) {
         Next_Object_Enable[i] = true;
     }
     engine::log("rightcount=%d", rightcount);
@@ -64,9 +64,9 @@ void level_layer::Set_All_Real_Object_Touch_Action() {
 
     // The slot's second icon grows in after the first has gone. Its growth is left to run even when its
     // own item is found within 0.8 s: no play step stops an action.
-    if (i <= Slot_Count) {
-        Find_Object[i + Slot_Count]->runAction(engine::Sequence::create(
+    if (i <= kSlotCount) {
+        Find_Object[i + kSlotCount]->runAction(engine::Sequence::create(
             engine::DelayTime::create(Next_Icon_Delay),
-            scale_to_ratios(Next_Icon_Grow_Time, row_of(*this).Next_Object_Scale[i], *this)));
+            scale_to_ratios(Next_Icon_Grow_Time, rowOf(*this).Next_Object_Scale[i], *this)));
     }
 }

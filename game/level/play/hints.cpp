@@ -15,7 +15,7 @@
 
 #include <array>
 
-using namespace level_play;
+using namespace game;
 
 namespace {
 
@@ -24,16 +24,16 @@ constexpr int Not_Found_Mark = 0;
 constexpr int Banner_Position = 1;
 
 // The popup is shown and hidden by its place alone; parked, its buttons lie beyond the frame.
-constexpr std::array<Layout_Step, 3> No_Hint_Layout_Steps{{
-    move_to(&level_layer::No_Hint_Popup, {512.0f, 384.0f}),
-    move_to(&level_layer::Video_Button, {508.0f, 328.0f}),
-    move_to(&level_layer::Close_Button, {690.0f, 568.0f}),
+constexpr std::array<LayoutStep, 3> No_Hint_Layout_Steps{{
+    moveTo(&level_layer::No_Hint_Popup, {512.0f, 384.0f}),
+    moveTo(&level_layer::Video_Button, {508.0f, 328.0f}),
+    moveTo(&level_layer::Close_Button, {690.0f, 568.0f}),
 }};
 
-constexpr std::array<Layout_Step, 3> Close_Park_Layout_Steps{{
-    move_to(&level_layer::No_Hint_Popup, {1526.0f, 484.0f}),
-    move_to(&level_layer::Video_Button, {1512.0f, 403.0f}),
-    move_to(&level_layer::Close_Button, {1512.0f, 315.0f}),
+constexpr std::array<LayoutStep, 3> Close_Park_Layout_Steps{{
+    moveTo(&level_layer::No_Hint_Popup, {1526.0f, 484.0f}),
+    moveTo(&level_layer::Video_Button, {1512.0f, 403.0f}),
+    moveTo(&level_layer::Close_Button, {1512.0f, 315.0f}),
 }};
 
 void save_hints() {
@@ -45,7 +45,7 @@ void save_hints() {
 } // namespace
 
 void level_layer::Hint_button_Click() {
-    Play_Sound(Button_Sound);
+    Play_Sound(kButtonSound);
     tap(*this, Hint_Item);
     if (HINTS > 0) {
         HINTS -= 1;
@@ -59,10 +59,10 @@ void level_layer::Hint_button_Click() {
 }
 
 void level_layer::Show_isHint() {
-    Hint_Label->setString(text_of("%d", HINTS));
+    Hint_Label->setString(textOf("%d", HINTS));
     // The lowest unfound item, which is always one the touch road can find: 6 to 10 come only after
     // 1 to 5, whose finds have opened their slots.
-    for (int i = 1; i <= Item_Count; ++i) {
+    for (int i = 1; i <= kItemCount; ++i) {
         if (Hint_Object_Mark[i] == Not_Found_Mark) {
             Hint_Particle->setPosition(Real_Object[i]->position());
             return;
@@ -73,13 +73,13 @@ void level_layer::Show_isHint() {
 
 void level_layer::Close_Button_Step() {
     tap(*this, Close_Button);
-    Play_Sound(Button_Sound);
+    Play_Sound(kButtonSound);
     // The hints the video button granted reach the store here.
     save_hints();
     isGamePause = false;
-    set_hud_items_enabled(*this, true);
+    setHudItemsEnabled(*this, true);
     Close_Park_Layout();
-    schedule_countdown(*this);
+    scheduleCountdown(*this);
 }
 
 void level_layer::Video_Button_Step() {
@@ -90,9 +90,9 @@ void level_layer::Video_Button_Step() {
 }
 
 void level_layer::No_Hint_Layout() {
-    run_layout(*this, No_Hint_Layout_Steps);
+    runLayout(*this, No_Hint_Layout_Steps);
 }
 
 void level_layer::Close_Park_Layout() {
-    run_layout(*this, Close_Park_Layout_Steps);
+    runLayout(*this, Close_Park_Layout_Steps);
 }

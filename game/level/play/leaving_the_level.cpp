@@ -11,11 +11,11 @@
 #include "game/menus/scene_frame.hpp"
 #include "game/state/game_state.hpp"
 
-using namespace level_play;
+using namespace game;
 
 void level_layer::Home_Button_Step() {
     tap(*this, Home_Button);
-    Play_Sound(Button_Sound);
+    Play_Sound(kButtonSound);
     // The level's score is kept: the next visit of the level goes on from it.
     counter = 0;
     engine::director().replaceScene(home::createScene());
@@ -23,25 +23,25 @@ void level_layer::Home_Button_Step() {
 
 void level_layer::Restart_Button_Step() {
     tap(*this, Restart_Button);
-    Play_Sound(Button_Sound);
-    level_score(*this) = 0;
+    Play_Sound(kButtonSound);
+    levelScore(*this) = 0;
     counter = 0;
-    engine::director().replaceScene(create_level_scene(Level_Number));
+    engine::director().replaceScene(createLevelScene(Level_Number));
 }
 
 void level_layer::Next_Level_Button_Step() {
     tap(*this, Next_Level_Button);
-    Play_Sound(Button_Sound);
-    level_score(*this) = 0;
+    Play_Sound(kButtonSound);
+    levelScore(*this) = 0;
     counter = 0;
     // The unlock state is not consulted: next opens the following level even while level select locks it.
-    engine::director().replaceScene(create_level_scene(row_of(*this).Next_Level_Number));
+    engine::director().replaceScene(createLevelScene(rowOf(*this).Next_Level_Number));
 }
 
 void level_layer::level_button_Click() {
     tap(*this, Level_Item);
-    Play_Sound(Button_Sound);
-    level_score(*this) = 0;
+    Play_Sound(kButtonSound);
+    levelScore(*this) = 0;
     counter = 0;
     engine::director().replaceScene(level_screen::createScene());
 }

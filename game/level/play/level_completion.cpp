@@ -10,17 +10,17 @@
 
 #include <array>
 
-using namespace level_play;
+using namespace game;
 
 namespace {
 
-constexpr std::array<Layout_Step, 6> Complete_Layout_Steps{{
+constexpr std::array<LayoutStep, 6> Complete_Layout_Steps{{
     texture(&level_layer::Pause_Panel, "lavel_complete_panal.png"),
-    move_to(&level_layer::Pause_Panel, {510.0f, 383.0f}),
-    move_to(&level_layer::Next_Level_Button, {512.0f, 418.0f}),
-    move_to(&level_layer::Restart_Button, {512.0f, 317.0f}),
+    moveTo(&level_layer::Pause_Panel, {510.0f, 383.0f}),
+    moveTo(&level_layer::Next_Level_Button, {512.0f, 418.0f}),
+    moveTo(&level_layer::Restart_Button, {512.0f, 317.0f}),
     show(&level_layer::Panel_Back),
-    move_to(&level_layer::Home_Button, {512.0f, 226.0f}),
+    moveTo(&level_layer::Home_Button, {512.0f, 226.0f}),
 }};
 
 // Advances the chain only from its current end, so a level completed out of order, or again, writes
@@ -46,18 +46,18 @@ void run_unlock_step(const level_content& row) {
 } // namespace
 
 void level_layer::level_Complete(float) {
-    set_hud_items_enabled(*this, false);
+    setHudItemsEnabled(*this, false);
     isGamePause = true;
     Complete_Layout();
-    cancel_countdown(*this);
-    const level_content& row = row_of(*this);
+    cancelCountdown(*this);
+    const level_content& row = rowOf(*this);
     // The panel's NEXT button opens the next level at once, without a transition.
-    prefetch_level_pictures({row.Next_Level_Number});
+    prefetchLevelPictures({row.Next_Level_Number});
     if (row.Has_Unlock_Step) {
         run_unlock_step(row);
     }
 }
 
 void level_layer::Complete_Layout() {
-    run_layout(*this, Complete_Layout_Steps);
+    runLayout(*this, Complete_Layout_Steps);
 }

@@ -7,7 +7,7 @@
 
 #include <array>
 
-using namespace level_play;
+using namespace game;
 
 namespace {
 
@@ -19,20 +19,20 @@ constexpr float Mascot_Box_Min_Y = 563.0f;
 constexpr float Mascot_Box_Max_Y = 657.0f;
 
 // Below the panel board and its buttons (z 20).
-constexpr Score_Popup Miss_Popup{"-5", "fonts/Marker Felt.ttf", 30.0f, engine::colors::red, 10};
+constexpr ScorePopup Miss_Popup{"-5", "fonts/Marker Felt.ttf", 30.0f, engine::colors::red, 10};
 constexpr const char* Miss_Sound = "worng_click.mp3";
 constexpr int Miss_Points = 5;
 // The game ends once the score is below this, that is at -15 or lower.
 constexpr int Lowest_Score = -14;
 constexpr const char* Game_Over_Score_Text = "00";
 
-constexpr std::array<Layout_Step, 6> Game_Over_Layout_Steps{{
+constexpr std::array<LayoutStep, 6> Game_Over_Layout_Steps{{
     texture(&level_layer::Pause_Panel, "game_over_screen.png"),
     show(&level_layer::Game_Over_Text),
-    move_to(&level_layer::Pause_Panel, {510.0f, 383.0f}),
-    move_to(&level_layer::Restart_Button, {512.0f, 430.0f}),
+    moveTo(&level_layer::Pause_Panel, {510.0f, 383.0f}),
+    moveTo(&level_layer::Restart_Button, {512.0f, 430.0f}),
     show(&level_layer::Panel_Back),
-    move_to(&level_layer::Home_Button, {512.0f, 313.0f}),
+    moveTo(&level_layer::Home_Button, {512.0f, 313.0f}),
 }};
 
 bool in_mascot_box(engine::Vec2 p) {
@@ -44,14 +44,14 @@ bool in_mascot_box(engine::Vec2 p) {
 
 void level_layer::Show_isNagative_Score(const engine::Touch& touch) {
     const engine::Vec2 p = touch.location;
-    int& score = level_score(*this);
+    int& score = levelScore(*this);
     if (!in_mascot_box(p)) {
-        Nagative_Score_Label = show_score_popup(*this, Miss_Popup, p);
+        Nagative_Score_Label = showScorePopup(*this, Miss_Popup, p);
         score -= Miss_Points;
         Play_Sound(Miss_Sound);
     }
     // Also inside the box: the label and the game-over test see the score as it is.
-    Score_Label->setString(text_of("%02d", score));
+    Score_Label->setString(textOf("%02d", score));
     if (score < Lowest_Score) {
         Score_Game_Over();
     }
@@ -59,13 +59,13 @@ void level_layer::Show_isNagative_Score(const engine::Touch& touch) {
 
 void level_layer::Score_Game_Over() {
     isGamePause = true;
-    set_hud_items_enabled(*this, false);
+    setHudItemsEnabled(*this, false);
     Score_Label->setString(Game_Over_Score_Text);
     Game_Over_Layout();
-    cancel_countdown(*this);
-    level_score(*this) = 0;
+    cancelCountdown(*this);
+    levelScore(*this) = 0;
 }
 
 void level_layer::Game_Over_Layout() {
-    run_layout(*this, Game_Over_Layout_Steps);
+    runLayout(*this, Game_Over_Layout_Steps);
 }

@@ -8,12 +8,12 @@
 #include "game/level/play/play_support.hpp"
 #include "game/state/game_state.hpp"
 
-using namespace level_play;
+using namespace game;
 
 void level_layer::touch_screen(float) {
     // The HUD items are left as they are: a pause or popup opened in the first second keeps them disabled
     // while the search starts under it.
-    schedule_countdown(*this);
+    scheduleCountdown(*this);
     isGamePause = false;
 }
 
@@ -21,26 +21,25 @@ void level_layer::update(float) {
     // Written every frame, so any other write of the label lasts until the next frame at most.
     Hint_Value = HINTS;
     if (Hint_Label != nullptr) {
-        Hint_Label->setString(text_of("%d", Hint_Value));
+        Hint_Label->setString(textOf("%d", Hint_Value));
     }
 }
 
 void level_layer::Game_Pause() {
     isGamePause = true;
-    set_hud_items_enabled(*this, false);
-    cancel_countdown(*this);
+    setHudItemsEnabled(*this, false);
+    cancelCountdown(*this);
 }
 
 void level_layer::Game_Resume() {
     isGamePause = false;
-    set_hud_items_enabled(*this, true);
+    setHudItemsEnabled(*this, true);
     // The seconds left stay as the pause left them.
-    schedule_countdown(*this);
+    scheduleCountdown(*this);
 }
 
 void level_layer::Park_Hint_Particle() {
     if (Hint_Particle != nullptr) {
-        Hint_Particle->setPosition(
-            design_point(Hint_Park_Position.x, Hint_Park_Position.y, ratios_of(*this)));
+        Hint_Particle->setPosition(designPoint(Hint_Park_Position.x, Hint_Park_Position.y, ratiosOf(*this)));
     }
 }

@@ -11,28 +11,28 @@
 #include <cstdarg>
 #include <cstdio>
 
-namespace level_play {
+namespace game {
 
 namespace {
 
-constexpr double Popup_Rise_Time = 0.5;
-constexpr double Popup_Fade_Time = 0.0;
-constexpr float Popup_Rise = 50.0f;
+constexpr double kPopupRiseTime = 0.5;
+constexpr double kPopupFadeTime = 0.0;
+constexpr float kPopupRise = 50.0f;
 
 // Long enough for every text of play ("GET_LEVEL_NO 111 ::::::: ===%d" is the longest).
-constexpr std::size_t Text_Capacity = 128;
+constexpr std::size_t kTextCapacity = 128;
 
 } // namespace
 
-const level_content& row_of(const level_layer& layer) {
+const level_content& rowOf(const level_layer& layer) {
     return Level_Content_Table[layer.Level_Number];
 }
 
-int& level_score(const level_layer& layer) {
-    return *row_of(layer).Score_Global;
+int& levelScore(const level_layer& layer) {
+    return *rowOf(layer).Score_Global;
 }
 
-void set_hud_items_enabled(level_layer& layer, bool enabled) {
+void setHudItemsEnabled(level_layer& layer, bool enabled) {
     for (engine::MenuItemImage* item :
          {layer.Sound_Item, layer.Level_Item, layer.Hint_Item, layer.Pause_Item}) {
         if (item != nullptr) {
@@ -41,30 +41,30 @@ void set_hud_items_enabled(level_layer& layer, bool enabled) {
     }
 }
 
-void schedule_countdown(level_layer& layer) {
+void scheduleCountdown(level_layer& layer) {
     level_layer* scene = &layer;
     layer.schedule(
-        Countdown_Key, [scene](float dt) { scene->Show_time(dt); }, Countdown_Interval);
+        kCountdownKey, [scene](float dt) { scene->Show_time(dt); }, kCountdownInterval);
 }
 
-void cancel_countdown(level_layer& layer) {
-    layer.unschedule(Countdown_Key);
+void cancelCountdown(level_layer& layer) {
+    layer.unschedule(kCountdownKey);
 }
 
 void tap(const level_layer& layer, engine::Node* button) {
     if (button != nullptr) {
-        button->runAction(Tap_Action(ratios_of(layer)));
+        button->runAction(Tap_Action(ratiosOf(layer)));
     }
 }
 
 void place(const level_layer& layer, engine::Node* node, engine::Vec2 design) {
     if (node != nullptr) {
-        node->setPosition(design_point(design.x, design.y, ratios_of(layer)));
+        node->setPosition(designPoint(design.x, design.y, ratiosOf(layer)));
     }
 }
 
-std::string text_of(const char* format, ...) {
-    std::array<char, Text_Capacity> text{};
+std::string textOf(const char* format, ...) {
+    std::array<char, kTextCapacity> text{};
     va_list args;
     va_start(args, format);
     std::vsnprintf(text.data(), text.size(), format, args);
@@ -72,37 +72,37 @@ std::string text_of(const char* format, ...) {
     return text.data();
 }
 
-engine::Label* show_score_popup(level_layer& layer, const Score_Popup& popup, engine::Vec2 touch_point) {
+engine::Label* showScorePopup(level_layer& layer, const ScorePopup& popup, engine::Vec2 touchPoint) {
     engine::Label* label = engine::Label::createWithTTF(popup.text, popup.font, popup.size);
-    label->setPosition(touch_point);
+    label->setPosition(touchPoint);
     label->setColor(popup.colour);
     layer.addChild(label, popup.z);
     // The ratio is added to the rise, not multiplied with it.
-    const engine::Vec2 top{touch_point.x, touch_point.y + (layer.SCALE_RATIO_Y + Popup_Rise)};
-    label->runAction(engine::Sequence::create(engine::MoveTo::create(Popup_Rise_Time, top),
-                                              engine::FadeOut::create(Popup_Fade_Time)));
+    const engine::Vec2 top{touchPoint.x, touchPoint.y + (layer.SCALE_RATIO_Y + kPopupRise)};
+    label->runAction(engine::Sequence::create(engine::MoveTo::create(kPopupRiseTime, top),
+                                              engine::FadeOut::create(kPopupFadeTime)));
     return label;
 }
 
-void run_layout_step(level_layer& layer, const Layout_Step& step) {
+void runLayoutStep(level_layer& layer, const LayoutStep& step) {
     engine::Sprite* node = layer.*step.node;
     if (node == nullptr) {
         return;
     }
     switch (step.kind) {
-    case Layout_Step::Kind::Move:
+    case LayoutStep::Kind::Move:
         place(layer, node, step.design);
         break;
-    case Layout_Step::Kind::Show:
+    case LayoutStep::Kind::Show:
         node->setVisible(true);
         break;
-    case Layout_Step::Kind::Hide:
+    case LayoutStep::Kind::Hide:
         node->setVisible(false);
         break;
-    case Layout_Step::Kind::Texture:
+    case LayoutStep::Kind::Texture:
         node->setTexture(step.image);
         break;
     }
 }
 
-} // namespace level_play
+} // namespace game

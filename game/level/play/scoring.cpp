@@ -8,12 +8,12 @@
 #include "game/level/play/play_support.hpp"
 #include "game/state/game_state.hpp"
 
-using namespace level_play;
+using namespace game;
 
 namespace {
 
 // Above the panels and popups (z 20), below the game-over caption (z 30).
-constexpr Score_Popup Find_Popup{"+10", "fonts/Dreamwalker.otf", 30.0f, engine::colors::yellow, 25};
+constexpr ScorePopup Find_Popup{"+10", "fonts/Dreamwalker.otf", 30.0f, engine::colors::yellow, 25};
 
 constexpr int Find_Points = 10;
 constexpr int Finds_Per_Level = 10;
@@ -26,15 +26,15 @@ constexpr double Level_Complete_Delay = 2.5;
 
 void level_layer::Show_isScore(const engine::Touch& touch) {
     const engine::Vec2 p = touch.location;
-    Score_Popup_Label = show_score_popup(*this, Find_Popup, p);
+    Score_Popup_Label = showScorePopup(*this, Find_Popup, p);
 
     Score_Label->setVisible(true);
-    int& score = level_score(*this);
+    int& score = levelScore(*this);
     score += Find_Points;
     counter += 1;
     // Every level logs this text, which names level 1; the value is the level's own score.
     engine::log("Is_level1_Score=%d", score);
-    Score_Label->setString(text_of("%02d", score));
+    Score_Label->setString(textOf("%02d", score));
 
     if (counter == Finds_Per_Level) {
         counter = 0;

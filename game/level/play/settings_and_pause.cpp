@@ -11,7 +11,7 @@
 
 #include <array>
 
-using namespace level_play;
+using namespace game;
 
 namespace {
 
@@ -23,29 +23,29 @@ constexpr float Music_Volume_Off = 0.0f;
 constexpr float Music_Volume_On = 1.0f;
 
 // The board keeps the picture it has.
-constexpr std::array<Layout_Step, 5> Pause_Layout_Steps{{
-    move_to(&level_layer::Pause_Panel, {512.0f, 384.0f}),
-    move_to(&level_layer::Resume_Button, {510.0f, 418.0f}),
-    move_to(&level_layer::Restart_Button, {510.0f, 317.0f}),
+constexpr std::array<LayoutStep, 5> Pause_Layout_Steps{{
+    moveTo(&level_layer::Pause_Panel, {512.0f, 384.0f}),
+    moveTo(&level_layer::Resume_Button, {510.0f, 418.0f}),
+    moveTo(&level_layer::Restart_Button, {510.0f, 317.0f}),
     show(&level_layer::Panel_Back),
-    move_to(&level_layer::Home_Button, {510.0f, 226.0f}),
+    moveTo(&level_layer::Home_Button, {510.0f, 226.0f}),
 }};
 
 // Right of the frame, not where construction parked them; the board is placed twice.
-constexpr std::array<Layout_Step, 6> Resume_Park_Layout_Steps{{
-    move_to(&level_layer::Pause_Panel, {1526.0f, 484.0f}),
-    move_to(&level_layer::Resume_Button, {1512.0f, 403.0f}),
-    move_to(&level_layer::Restart_Button, {1512.0f, 315.0f}),
+constexpr std::array<LayoutStep, 6> Resume_Park_Layout_Steps{{
+    moveTo(&level_layer::Pause_Panel, {1526.0f, 484.0f}),
+    moveTo(&level_layer::Resume_Button, {1512.0f, 403.0f}),
+    moveTo(&level_layer::Restart_Button, {1512.0f, 315.0f}),
     hide(&level_layer::Panel_Back),
-    move_to(&level_layer::Pause_Panel, {1526.0f, 484.0f}),
-    move_to(&level_layer::Home_Button, {1512.0f, 280.0f}),
+    moveTo(&level_layer::Pause_Panel, {1526.0f, 484.0f}),
+    moveTo(&level_layer::Home_Button, {1512.0f, 280.0f}),
 }};
 
 } // namespace
 
 void level_layer::seting_method() {
     // The only HUD item without a press animation.
-    Play_Sound(Button_Sound);
+    Play_Sound(kButtonSound);
     place(*this, Setting_Menu, Setting_Menu_Open_Position);
     isSettingOpen = !isSettingOpen;
     Setting_Menu->setVisible(isSettingOpen);
@@ -53,27 +53,27 @@ void level_layer::seting_method() {
 
 void level_layer::pause_button_Click() {
     tap(*this, Pause_Item);
-    Play_Sound(Button_Sound);
-    set_hud_items_enabled(*this, false);
+    Play_Sound(kButtonSound);
+    setHudItemsEnabled(*this, false);
     isGamePause = true;
     Pause_Layout();
-    cancel_countdown(*this);
+    cancelCountdown(*this);
 }
 
 void level_layer::Resume_Button_Step() {
     tap(*this, Resume_Button);
-    Play_Sound(Button_Sound);
+    Play_Sound(kButtonSound);
     isGamePause = false;
-    set_hud_items_enabled(*this, true);
+    setHudItemsEnabled(*this, true);
     Resume_Park_Layout();
     // A countdown still registered (a pause in the first second) keeps its one timer.
-    schedule_countdown(*this);
+    scheduleCountdown(*this);
 }
 
 void level_layer::sound_button_Click() {
     tap(*this, Sound_Item);
     // With the setting as it was: switching off clicks, switching on is silent.
-    Play_Sound(Button_Sound);
+    Play_Sound(kButtonSound);
     // Only the normal image changes; the selected one stays the one the scene began with.
     if (MUSIC == 1) {
         engine::audio().setBackgroundMusicVolume(Music_Volume_Off);
@@ -88,9 +88,9 @@ void level_layer::sound_button_Click() {
 }
 
 void level_layer::Pause_Layout() {
-    run_layout(*this, Pause_Layout_Steps);
+    runLayout(*this, Pause_Layout_Steps);
 }
 
 void level_layer::Resume_Park_Layout() {
-    run_layout(*this, Resume_Park_Layout_Steps);
+    runLayout(*this, Resume_Park_Layout_Steps);
 }

@@ -12,7 +12,7 @@
 
 #include <array>
 
-using namespace level_play;
+using namespace game;
 
 namespace {
 
@@ -29,7 +29,7 @@ struct Find_Sound {
     bool right;
     bool press;
 };
-constexpr std::array<Find_Sound, Item_Count + 1> Find_Sounds{{
+constexpr std::array<Find_Sound, kItemCount + 1> Find_Sounds{{
     {false, false}, // unused
     {true, false},  // 1
     {true, true},   // 2
@@ -74,14 +74,14 @@ void run_find_sequence(level_layer& l, int i, const engine::Touch& touch) {
     if (Find_Sounds[i].right) {
         Play_Sound(Right_Sound);
     }
-    for (int j = 1; j <= Item_Count; ++j) {
+    for (int j = 1; j <= kItemCount; ++j) {
         l.Real_Object_Touch[j] = 0;
     }
     l.Real_Object_Touch[i] = 1;
     l.Is_Real_Object_Found[i] = 1;
-    if (i <= Slot_Count) {
+    if (i <= kSlotCount) {
         l.Object_Name[i]->setVisible(false);
-        l.Object_Name[i + Slot_Count]->setVisible(true);
+        l.Object_Name[i + kSlotCount]->setVisible(true);
     }
     l.Park_Hint_Particle();
     l.Set_All_Real_Object_Touch_Action();
@@ -98,21 +98,21 @@ void run_find_sequence(level_layer& l, int i, const engine::Touch& touch) {
 bool level_layer::onTouchBegan(const engine::Touch& touch) {
     const engine::Vec2 p = touch.location;
     if (!isGamePause) {
-        if (!passes_touch_filter(p, row_of(*this).Touch_Filter_Limit)) {
+        if (!passes_touch_filter(p, rowOf(*this).Touch_Filter_Limit)) {
             return false;
         }
         const auto hit = [&](int i) { return Is_Real_Object_Found[i] == 0 && holds(Real_Object[i], p); };
         const auto find = [&](int i) { run_find_sequence(*this, i, touch); };
         // Items 1 to 5 are a chain: only the first hit is found. Items 6 to 10 are tested each on its own,
         // once their slot has moved on, also by a find earlier in this same touch.
-        for (int i = 1; i <= Slot_Count; ++i) {
+        for (int i = 1; i <= kSlotCount; ++i) {
             if (hit(i)) {
                 find(i);
                 break;
             }
         }
-        for (int i = Slot_Count + 1; i <= Item_Count; ++i) {
-            if (Next_Object_Enable[i - Slot_Count] && hit(i)) {
+        for (int i = kSlotCount + 1; i <= kItemCount; ++i) {
+            if (Next_Object_Enable[i - kSlotCount] && hit(i)) {
                 find(i);
             }
         }

@@ -16,10 +16,10 @@ namespace evidence {
 
 namespace {
 
-const std::array<int*, Item_Count + 1> kLevelScores{nullptr,           &Is_Level_1_Score, &Is_Level_2_Score,
-                                                    &Is_Level_3_Score, &Is_Level_4_Score, &Is_Level_5_Score,
-                                                    &Is_Level_6_Score, &Is_Level_7_Score, &Is_Level_8_Score,
-                                                    &Is_Level_9_Score, &Is_Level_10_Score};
+const std::array<int*, game::kLevelCount + 1> kLevelScores{
+    nullptr,           &Is_Level_1_Score, &Is_Level_2_Score, &Is_Level_3_Score,
+    &Is_Level_4_Score, &Is_Level_5_Score, &Is_Level_6_Score, &Is_Level_7_Score,
+    &Is_Level_8_Score, &Is_Level_9_Score, &Is_Level_10_Score};
 
 void addIfReachable(std::vector<engine::Vec2>& out, const engine::Node* node, engine::Size visible) {
     if (isReachable(node, visible)) {
@@ -67,7 +67,7 @@ bool isReachable(const engine::Node* node, engine::Size visible) {
 
 int levelScore(const level_layer& level) {
     const int n = level.Level_Number;
-    return n >= 1 && n <= Item_Count ? *kLevelScores[static_cast<std::size_t>(n)] : 0;
+    return n >= 1 && n <= game::kLevelCount ? *kLevelScores[static_cast<std::size_t>(n)] : 0;
 }
 
 TapTargets tapTargets(const engine::Director& director) {
@@ -98,10 +98,10 @@ TapTargets tapTargets(const engine::Director& director) {
               level->Video_Button, level->Close_Button}) {
             addIfReachable(targets.panelButtons, button, visible);
         }
-        for (int i = 1; i <= Item_Count; ++i) {
+        for (int i = 1; i <= game::kItemCount; ++i) {
             // Items 6 to 10 are on the find list only once the slot's first item is found.
-            const bool listed =
-                i <= Slot_Count || level->Next_Object_Enable[static_cast<std::size_t>(i - Slot_Count)];
+            const bool listed = i <= game::kSlotCount ||
+                                level->Next_Object_Enable[static_cast<std::size_t>(i - game::kSlotCount)];
             if (listed && level->Is_Real_Object_Found[static_cast<std::size_t>(i)] == 0) {
                 addIfReachable(targets.hiddenItems, level->Real_Object[static_cast<std::size_t>(i)], visible);
             }

@@ -24,18 +24,18 @@ TEST_F(FindList, FirstIconsGrowAfterOneSecondToTheirScaleTimesTheRatios) {
     const level_content& row = Level_Content_Table[1];
 
     driver.advance(0.9);
-    for (int i = 1; i <= Item_Count; ++i) {
+    for (int i = 1; i <= game::kItemCount; ++i) {
         EXPECT_EQ(l.Find_Object[i]->scaleX(), 0.0f) << "icon " << i;
         EXPECT_EQ(l.Find_Object[i]->scaleY(), 0.0f) << "icon " << i;
     }
     driver.advance(1.1);
-    for (int i = 1; i <= Slot_Count; ++i) {
+    for (int i = 1; i <= game::kSlotCount; ++i) {
         const double k = row.First_Object_Scale[i];
-        EXPECT_FLOAT_EQ(l.Find_Object[i]->scaleX(), times_ratio(k, 1.25f)) << "icon " << i;
-        EXPECT_FLOAT_EQ(l.Find_Object[i]->scaleY(), times_ratio(k, 0.9375f)) << "icon " << i;
+        EXPECT_FLOAT_EQ(l.Find_Object[i]->scaleX(), game::timesRatio(k, 1.25f)) << "icon " << i;
+        EXPECT_FLOAT_EQ(l.Find_Object[i]->scaleY(), game::timesRatio(k, 0.9375f)) << "icon " << i;
     }
     // The second icon of each slot waits, invisible by its scale, for the first item to be found.
-    for (int i = Slot_Count + 1; i <= Item_Count; ++i) {
+    for (int i = game::kSlotCount + 1; i <= game::kItemCount; ++i) {
         EXPECT_EQ(l.Find_Object[i]->scaleX(), 0.0f) << "icon " << i;
         EXPECT_TRUE(l.Find_Object[i]->isVisible()) << "icon " << i;
     }
@@ -45,9 +45,9 @@ TEST_F(FindList, IconsAndItemsShareTheirPictureAndStandOnTheirRowsPoints) {
     MemoryDriver driver({1280, 768});
     for (const int level : {1, 10}) {
         SCOPED_TRACE("level " + std::to_string(level));
-        const level_layer& l = *layer_of(create_level_scene(level));
+        const level_layer& l = *layer_of(game::createLevelScene(level));
         const level_content& row = Level_Content_Table[level];
-        for (int i = 1; i <= Item_Count; ++i) {
+        for (int i = 1; i <= game::kItemCount; ++i) {
             const std::string image = std::to_string(level) + "find" + std::to_string(i) + ".png";
             EXPECT_EQ(l.Real_Object[i]->imageFile(), image);
             EXPECT_EQ(l.Find_Object[i]->imageFile(), image);
@@ -65,12 +65,12 @@ TEST_F(FindList, IconsAndItemsShareTheirPictureAndStandOnTheirRowsPoints) {
 TEST_F(FindList, SlotLabelsPairUpAtOnePlaceWithTheSecondHidden) {
     MemoryDriver driver;
     const level_layer& l = *layer_of(level4::createScene());
-    for (int k = 1; k <= Slot_Count; ++k) {
+    for (int k = 1; k <= game::kSlotCount; ++k) {
         SCOPED_TRACE("slot " + std::to_string(k));
         const engine::Sprite* first = l.Object_Name[k];
-        const engine::Sprite* second = l.Object_Name[k + Slot_Count];
+        const engine::Sprite* second = l.Object_Name[k + game::kSlotCount];
         EXPECT_EQ(first->imageFile(), "char" + std::to_string(k) + ".png");
-        EXPECT_EQ(second->imageFile(), "char" + std::to_string(k + Slot_Count) + ".png");
+        EXPECT_EQ(second->imageFile(), "char" + std::to_string(k + game::kSlotCount) + ".png");
         EXPECT_EQ(first->position(), second->position());
         EXPECT_EQ(first->position().y, 51.0f);
         EXPECT_TRUE(first->isVisible());

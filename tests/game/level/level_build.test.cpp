@@ -93,7 +93,7 @@ TEST_F(LevelBuild, EffectsLieUnderOrOverTheItemsByLevel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        const level_layer& l = *layer_of(create_level_scene(c.level));
+        const level_layer& l = *layer_of(game::createLevelScene(c.level));
         EXPECT_EQ(children_at_z(l, 1), c.z1(l));
         EXPECT_EQ(children_at_z(l, 2), c.z2(l));
     }
@@ -104,7 +104,7 @@ TEST_F(LevelBuild, EffectsLieUnderOrOverTheItemsByLevel) {
 TEST_F(LevelBuild, PanelsAndPopupDrawAboveTheHudInEveryLevel) {
     for (const int level : {3, 7, 8}) {
         SCOPED_TRACE("level " + std::to_string(level));
-        const level_layer& l = *layer_of(create_level_scene(level));
+        const level_layer& l = *layer_of(game::createLevelScene(level));
         const Nodes expected = concat({
             {l.Setting_Menu, l.Hud_Menu},
             icons_of(l),

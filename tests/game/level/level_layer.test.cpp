@@ -30,12 +30,12 @@ void expect_fields_the_build_leaves_alone_zero(const level_layer& layer) {
     EXPECT_EQ(layer.Hint_Value, 0);
     EXPECT_EQ(layer.rightcount, 0);
     EXPECT_EQ(layer.isRightTouch, 0);
-    for (int i = 0; i <= Item_Count; ++i) {
+    for (int i = 0; i <= game::kItemCount; ++i) {
         EXPECT_EQ(layer.Is_Real_Object_Found[i], 0);
         EXPECT_EQ(layer.Real_Object_Touch[i], 0);
         EXPECT_EQ(layer.Hint_Object_Mark[i], 0);
     }
-    for (int s = 0; s <= Slot_Count; ++s) {
+    for (int s = 0; s <= game::kSlotCount; ++s) {
         EXPECT_FALSE(layer.Next_Object_Enable[s]);
     }
     EXPECT_EQ(layer.Score_Popup_Label, nullptr);
@@ -62,12 +62,12 @@ TEST_F(LevelLayer, RecordRightAfterCreation) {
     };
     for (const Record_Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        level_layer* layer = layer_of(create_level_scene(c.level));
+        level_layer* layer = layer_of(game::createLevelScene(c.level));
         ASSERT_NE(layer, nullptr);
         EXPECT_EQ(layer->Level_Number, c.level);
         EXPECT_EQ(layer->Time_Count, c.time_count);
         EXPECT_TRUE(layer->isGamePause);
-        for (int i = 1; i <= Item_Count; ++i) {
+        for (int i = 1; i <= game::kItemCount; ++i) {
             EXPECT_NE(layer->Real_Object[i], nullptr);
             EXPECT_NE(layer->Find_Object[i], nullptr);
             EXPECT_NE(layer->Object_Name[i], nullptr);
@@ -105,7 +105,7 @@ TEST_F(LevelLayer, EachEntryPointOpensItsOwnLevel) {
 }
 
 TEST_F(LevelLayer, AnUnknownLevelNumberOpensLevelOne) {
-    level_layer* layer = layer_of(create_level_scene(11));
+    level_layer* layer = layer_of(game::createLevelScene(11));
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->Level_Number, 1);
     EXPECT_FALSE(driver.log.diagnostics().empty());
@@ -125,7 +125,7 @@ TEST_F(LevelLayer, EveryCreationLogsHintsZeroWhateverHintsIs) {
 TEST_F(LevelLayer, StartOfPlayCountsFromTheMomentTheSceneRuns) {
     // Built but held outside the running scene: frames go by and nothing of the scene moves.
     auto holder = std::make_unique<engine::Node>();
-    engine::Scene* waiting = create_level_scene(1);
+    engine::Scene* waiting = game::createLevelScene(1);
     holder->addChild(waiting);
     level_layer* idle = layer_of(waiting);
     driver.advance(3.0);
@@ -149,7 +149,7 @@ TEST_F(LevelLayer, DestroyingTheSceneWithTimersPendingRunsNoneOfThem) {
     // Before the first frame, within the first second, and after the start of play.
     for (const double seconds : {0.0, 0.5, 1.5}) {
         SCOPED_TRACE(seconds);
-        driver.engine().director().replaceScene(create_level_scene(1));
+        driver.engine().director().replaceScene(game::createLevelScene(1));
         driver.step();
         driver.advance(seconds);
         const std::size_t lines_before = driver.log.lines().size();

@@ -25,7 +25,7 @@ inline level_layer* layer_of(engine::Scene* scene) {
 
 // Makes a new scene of the level the director's running one (nothing has stepped yet) and returns its layer.
 inline level_layer* run_level(engine::memory::MemoryDriver& driver, int level) {
-    engine::Scene* scene = create_level_scene(level);
+    engine::Scene* scene = game::createLevelScene(level);
     driver.engine().director().runWithScene(scene);
     return layer_of(scene);
 }

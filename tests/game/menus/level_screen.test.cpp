@@ -77,7 +77,7 @@ TEST_P(LevelSelectLocks, UnlockStateOpensLevelsFourToStatePlusOne) {
     Level = c.level;
     open();
 
-    for (int i = 0; i < Level_Count; ++i) {
+    for (int i = 0; i < game::kLevelCount; ++i) {
         const int expected =
             i < c.open_levels ? level_screen::Open_Level_Opacity : level_screen::Locked_Level_Opacity;
         EXPECT_EQ(screen->Level_Button[i]->opacity(), expected) << "level " << i + 1;
@@ -107,7 +107,7 @@ TEST_P(LevelSelectPrefetch, TheOpenLevelsOfThePageShownArePrefetched) {
     page_forward_to(c.page);
     std::vector<std::string> expected;
     for (const int level : c.levels) {
-        const std::vector<std::string> names = level_picture_names(level);
+        const std::vector<std::string> names = game::levelPictureNames(level);
         expected.insert(expected.end(), names.begin(), names.end());
     }
     EXPECT_THAT(driver.resources.prefetched(), ElementsAreArray(expected));

@@ -53,8 +53,8 @@ TEST_P(SceneFrameRatios, MascotStartsOffScreenPulsesAndSlidesInAfterTheTitleScre
 
     // The first pulse step runs while the mascot still waits beyond the right edge.
     driver.advance(0.2);
-    EXPECT_FLOAT_EQ(screen->Mascot->scaleX(), times_ratio(1.2, c.ratio_x));
-    EXPECT_FLOAT_EQ(screen->Mascot->scaleY(), times_ratio(1.2, c.ratio_y));
+    EXPECT_FLOAT_EQ(screen->Mascot->scaleX(), game::timesRatio(1.2, c.ratio_x));
+    EXPECT_FLOAT_EQ(screen->Mascot->scaleY(), game::timesRatio(1.2, c.ratio_y));
     driver.advance(2.2);
     EXPECT_FLOAT_EQ(screen->Mascot->position().x, c.mascot_start.x);
 
@@ -76,11 +76,11 @@ TEST(SceneFrameFactory, FailedBuildFreesTheScreenAndGivesAnEmptyScene) {
     MemoryDriver driver;
     const std::size_t baseline = engine::Node::liveCount();
 
-    failing_screen* screen = create_screen<failing_screen>();
+    failing_screen* screen = game::createScreen<failing_screen>();
     EXPECT_EQ(screen, nullptr);
     EXPECT_EQ(engine::Node::liveCount(), baseline);
 
-    engine::Scene* scene = scene_with_layer(screen);
+    engine::Scene* scene = game::sceneWithLayer(screen);
     EXPECT_TRUE(scene->children().empty());
     driver.engine().director().runWithScene(scene);
     driver.step();

@@ -171,7 +171,7 @@ TEST_F(ResourcePack, EveryFindListIconFitsItsSlot) {
     const Surface label = picture("char1.png");
     ASSERT_TRUE(label);
     const float labelHalf = static_cast<float>(label->w) * 0.5f;
-    for (int level = 1; level <= Level_Count; ++level) {
+    for (int level = 1; level <= game::kLevelCount; ++level) {
         const level_content& row = Level_Content_Table[level];
         for (int slot = 1; slot <= 5; ++slot) {
             for (const int item : {slot, slot + 5}) {
@@ -195,7 +195,7 @@ TEST_F(ResourcePack, EveryFindListIconFitsItsSlot) {
 TEST_F(ResourcePack, HiddenItemsAreFindableAndDistinct) {
     constexpr int kSmallest = 36;
     constexpr int kLargest = 60;
-    for (int level = 1; level <= Level_Count; ++level) {
+    for (int level = 1; level <= game::kLevelCount; ++level) {
         std::set<std::string> pictures;
         for (int item = 1; item <= 10; ++item) {
             SCOPED_TRACE(itemName(level, item));

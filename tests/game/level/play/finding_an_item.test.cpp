@@ -79,7 +79,7 @@ TEST_F(FindingAnItem, TheFindStepHandlesOnlyTheLowestJustFoundFlagAndLeavesItSet
 
         EXPECT_EQ(l.rightcount, c.handled == 0 ? 0 : 1);
         EXPECT_EQ(l.isRightTouch, c.handled == 0 ? 0 : 1);
-        for (int i = 1; i <= Item_Count; ++i) {
+        for (int i = 1; i <= game::kItemCount; ++i) {
             EXPECT_EQ(l.Hint_Object_Mark[i], i == c.handled ? 123 : 0) << i;
             const bool flagged = std::find(c.flags.begin(), c.flags.end(), i) != c.flags.end();
             EXPECT_EQ(l.Real_Object_Touch[i], flagged ? 1 : 0) << i;

@@ -32,7 +32,7 @@ protected:
     std::size_t live_nodes_of_fresh(const Way_Case& c) {
         engine::Scene* scene = nullptr;
         if (c.opened) {
-            scene = create_level_scene(*c.opened);
+            scene = game::createLevelScene(*c.opened);
         } else if (c.way == Way::Home) {
             scene = home::createScene();
         } else {

@@ -29,7 +29,7 @@ TEST_F(LevelCompletion, ThePanelHasTheNextLevelsPicturesDecodedAhead) {
     for (const int level : {10, 3, 1}) {
         SCOPED_TRACE(level);
         complete(level);
-        EXPECT_THAT(driver.resources.prefetched(), ElementsAreArray(level_picture_names(level % 10 + 1)));
+        EXPECT_THAT(driver.resources.prefetched(), ElementsAreArray(game::levelPictureNames(level % 10 + 1)));
     }
 }
 

@@ -83,7 +83,7 @@ TEST_F(PlayState, AHintSpentInTheFirstSecondPointsAtTheItemAtOnce) {
 }
 
 TEST_F(PlayState, TheHintCounterShowsTheHintsLeftFromTheFirstFrame) {
-    engine::Scene* scene = create_level_scene(1);
+    engine::Scene* scene = game::createLevelScene(1);
     const auto& l = dynamic_cast<const level_layer&>(*scene->children().front());
     EXPECT_EQ(l.Hint_Label->string(), "00");
     driver.engine().director().replaceScene(scene);

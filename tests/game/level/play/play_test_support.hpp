@@ -78,7 +78,7 @@ protected:
     // Opens a level as level select does (at once) and lets the director put it on screen; a frame of no
     // length, so that the level's clock starts at 0.
     level_layer& open(int level) {
-        driver.engine().director().replaceScene(create_level_scene(level));
+        driver.engine().director().replaceScene(game::createLevelScene(level));
         driver.step(0.0);
         return *level_now();
     }
@@ -127,7 +127,7 @@ protected:
     }
 
     void find_all(const level_layer& l) {
-        for (int i = 1; i <= Item_Count; ++i) {
+        for (int i = 1; i <= game::kItemCount; ++i) {
             find(l, i);
         }
     }
@@ -199,7 +199,7 @@ private:
         if (p.y <= p.x / 768.0f * limit + 1.0f) {
             return false;
         }
-        for (int j = 1; j <= Item_Count; ++j) {
+        for (int j = 1; j <= game::kItemCount; ++j) {
             if (j != item && j != sharing && l.Is_Real_Object_Found[j] == 0 &&
                 l.Real_Object[j]->boundingBox().containsPoint(p)) {
                 return false;

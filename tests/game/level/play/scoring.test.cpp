@@ -13,18 +13,18 @@ using ::testing::Not;
 class Scoring : public LevelPlay {};
 
 TEST_F(Scoring, TenFindsScoreAHundredAndBringTheCompletionPanelTwoAndAHalfSecondsLater) {
-    for (int level = 1; level <= Level_Count; ++level) {
+    for (int level = 1; level <= game::kLevelCount; ++level) {
         SCOPED_TRACE(level);
         forget_records();
         level_layer& l = open_and_start(level);
         int& score = *Level_Content_Table[level].Score_Global;
 
-        for (int i = 1; i <= Item_Count; ++i) {
+        for (int i = 1; i <= game::kItemCount; ++i) {
             find(l, i);
             EXPECT_EQ(l.Is_Real_Object_Found[i], 1);
             EXPECT_EQ(score, 10 * i);
             EXPECT_EQ(l.Score_Label->string(), std::to_string(10 * i));
-            EXPECT_EQ(counter, i % Item_Count);
+            EXPECT_EQ(counter, i % game::kItemCount);
         }
         EXPECT_EQ(lines_equal("rightcount=10"), 1);
         EXPECT_EQ(lines_equal("Is_level1_Score=100"), 1);

@@ -187,7 +187,7 @@ TEST_F(TouchRoad, EachItemHasItsOwnFindSoundAndNoneWhileSoundIsOff) {
         SCOPED_TRACE(music);
         MUSIC = music;
         const level_layer& l = open_and_start(1);
-        for (int i = 1; i <= Item_Count; ++i) {
+        for (int i = 1; i <= game::kItemCount; ++i) {
             SCOPED_TRACE(i);
             driver.audio.clear();
             find(l, i);

@@ -127,20 +127,24 @@ std::string optionLines() {
     constexpr std::size_t kHelpColumn = 25;
     std::string out;
     for (const OptionForm& form : kOptions) {
-        std::string label = std::string(kIndent, ' ') + std::string(form.name);
+        const std::size_t lineStart = out.size();
+        out.append(kIndent, ' ').append(form.name);
         if (!form.valueName.empty()) {
-            label += " " + std::string(form.valueName);
+            out.append(1, ' ').append(form.valueName);
         }
-        out += label;
+        const std::size_t labelWidth = out.size() - lineStart;
         // A label too long for the column puts its description on the next line.
-        out += label.size() < kHelpColumn ? std::string(kHelpColumn - label.size(), ' ')
-                                          : "\n" + std::string(kHelpColumn, ' ');
+        if (labelWidth < kHelpColumn) {
+            out.append(kHelpColumn - labelWidth, ' ');
+        } else {
+            out.append(1, '\n').append(kHelpColumn, ' ');
+        }
         std::string_view help = form.help;
         for (auto end = help.find('\n'); end != std::string_view::npos; end = help.find('\n')) {
-            out += std::string(help.substr(0, end)) + "\n" + std::string(kHelpColumn, ' ');
+            out.append(help.substr(0, end + 1)).append(kHelpColumn, ' ');
             help.remove_prefix(end + 1);
         }
-        out += std::string(help) + "\n";
+        out.append(help).append(1, '\n');
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #include "shell/ShellPaths.hpp"
 
+#include "engine/core/Text.hpp"
+
 #include <SDL.h>
 #include <cstdlib>
 #include <string>
@@ -39,8 +41,9 @@ std::filesystem::path plain(const std::filesystem::path& folder) {
     return (error ? folder : absolute).lexically_normal();
 }
 
+// The folder may come from the environment: no byte of it reaches the terminal as a control.
 std::string quoted(const std::filesystem::path& folder) {
-    return "\"" + folder.string() + "\"";
+    return "\"" + engine::text::escapeBytes(folder.string()) + "\"";
 }
 
 // One word of a shell command line: as it is when the shell would take it so, else in single quotes.

@@ -131,6 +131,9 @@ TEST_F(ResourceSearchTest, SaysWhichFolderItUsesOrEveryFolderItSearched) {
               std::string::npos)
         << named;
     EXPECT_EQ(named.find("build"), std::string::npos) << named;
+
+    const std::string hostile = describeResources(findResources("/tmp/\x1b[2Jpack\nline", at("build")));
+    EXPECT_NE(hostile.find("\"/tmp/\\x1b[2Jpack\\x0aline\""), std::string::npos) << hostile;
 }
 
 TEST_F(ResourceSearchTest, TheHeadlessExampleIsNamedAsItCanBeTypedWhereThePersonIs) {

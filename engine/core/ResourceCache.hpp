@@ -66,7 +66,7 @@ public:
     // Names reported as missing or broken so far (or recorded, after stopReportingFailures).
     [[nodiscard]] const std::set<std::string>& failedNames() const { return m_failed; }
 
-    static constexpr std::size_t kDefaultBudget = 48u * 1024u * 1024u;
+    static constexpr std::size_t kDefaultBudget = 24u * 1024u * 1024u;
 
 private:
     struct Entry {

@@ -36,8 +36,8 @@ inline constexpr int kMaxPictureSide = 16384;
 // not depend on when: a picture taken before its turn came is decoded there and then by the taker, so a
 // frame looks the same whether or not the loader got there first.
 //
-// Each file has holders (the texture table's picture waiting for its first draw, the prefetch list); the
-// decoded surface is kept while anyone holds it, and dropped when the last one lets go.
+// Each file has holders (the prefetch list); the decoded surface is kept while anyone holds it, and
+// dropped when the last one lets go or a draw takes it.
 class SdlPictureLoader {
 public:
     SdlPictureLoader();

@@ -62,15 +62,12 @@ TextureHandle SdlTextureTable::addFile(const std::filesystem::path& file, Pictur
                                        const std::string& name) {
     const TextureHandle handle = m_next++;
     m_entries.emplace(handle, Entry{nullptr, file, format, name});
-    // SDL_image stays on the drawing thread; only QOI, decoded by our own code, goes to the loader.
-    if (format == PictureFormat::Qoi) {
-        m_loader.hold(file);
-    }
     return handle;
 }
 
 void SdlTextureTable::materialise(Entry& entry) const {
     SDL_Surface* surface = nullptr;
+    // A QOI picture named ahead may be decoded already; SDL_image (PNG) stays on the drawing thread.
     if (entry.format == PictureFormat::Qoi) {
         surface = m_loader.take(entry.file);
     } else {
@@ -110,8 +107,6 @@ bool SdlTextureTable::hasTexture(TextureHandle handle) const {
 void SdlTextureTable::drop(const Entry& entry) const {
     if (entry.texture != nullptr) {
         SDL_DestroyTexture(entry.texture);
-    } else if (!entry.file.empty() && entry.format == PictureFormat::Qoi) {
-        m_loader.letGo(entry.file);
     }
 }
 

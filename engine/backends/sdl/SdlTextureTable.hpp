@@ -20,8 +20,9 @@ namespace engine::sdl {
 //
 // A picture file gets its handle at once (its size comes from its header) and its texture when it is
 // first drawn: pictures built into a scene but kept out of sight (a level's panels, parked off screen) cost
-// no decoding until they show. QOI pictures decode meanwhile on the loader's thread; a draw that comes
-// first decodes the picture itself, so what a frame shows never depends on the loader.
+// no decoding and no memory until they show. A QOI picture the game named ahead (prefetch) may have been
+// decoded on the loader's thread meanwhile; any other is decoded by the draw that needs it, so what a
+// frame shows never depends on the loader.
 class SdlTextureTable {
 public:
     explicit SdlTextureTable(SDL_Renderer* renderer);
@@ -62,7 +63,7 @@ private:
         std::string name;
     };
     void materialise(Entry& entry) const;
-    // Frees what the entry holds: its texture, or its hold on the loader.
+    // Frees the entry's texture, if it has one.
     void drop(const Entry& entry) const;
 
     SDL_Renderer* m_renderer;

@@ -1,5 +1,5 @@
-// Pictures decoded when first drawn, on the loader's thread ahead of that, or ahead of being asked for at
-// all (prefetch): the pixels drawn are the same whichever way a picture got decoded, and a file whose
+// Pictures decoded when first drawn, or on the loader's thread ahead of being asked for (prefetch): the
+// pixels drawn are the same whichever way a picture got decoded, and a file whose
 // header promised a picture but whose body is broken still draws (the placeholder) and is reported once.
 
 #include "SdlTestSupport.hpp"
@@ -72,23 +72,22 @@ TEST_F(SdlPictureLoaderTest, APictureGetsItsTextureAtItsFirstDrawAndNothingIfItN
     EXPECT_EQ(provider.loader().decodedCount(), 0u) << "a released picture's decoding is kept";
 }
 
-// Drawn at once (the draw decodes it), drawn after the loader decoded it, drawn after a prefetch, and a
-// PNG put in by hand: one picture, the same pixels.
+// Drawn at once (the draw decodes it), drawn while a prefetch may still be decoding it, drawn after a
+// prefetch decoded it, and a PNG put in by hand: one picture, the same pixels.
 TEST_F(SdlPictureLoaderTest, AFrameLooksTheSameWhoeverDecodedThePicture) {
     std::vector<std::vector<Color4B>> frames;
     for (const int way : {0, 1, 2, 3}) {
         SCOPED_TRACE(way);
         SdlResourceProvider provider{target.renderer(), folder.path()};
-        if (way == 2) {
+        if (way == 1 || way == 2) {
             provider.prefetchImages({"a.png"});
+        }
+        if (way == 2) {
             provider.loader().finishQueued();
             EXPECT_EQ(provider.loader().decodedCount(), 1u);
         }
         const auto image = provider.loadImage(way == 3 ? "c.png" : "a.png");
         ASSERT_TRUE(image);
-        if (way == 1) {
-            provider.loader().finishQueued();
-        }
         frames.push_back(drawn(provider, image->handle));
         EXPECT_EQ(provider.loader().decodedCount(), 0u) << "the surface stays beside its texture";
     }

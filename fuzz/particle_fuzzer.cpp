@@ -18,9 +18,12 @@
 
 namespace {
 
-constexpr double kMaxMagnitude = 1.0e6;
 constexpr int kMinParticles = 1;
 constexpr int kMaxParticles = 2000;
+// The ranges docs/particles.md gives: four frame widths of 1024 points for sizes, distances and speeds.
+constexpr double kPoints = 4096.0;
+// Start size and its spread together: no particle is drawn wider than this.
+constexpr float kWidestParticle = 2.0f * static_cast<float>(kPoints);
 // Enough frames for emission, ageing and death of the first particles, few enough to keep the fuzzer fast.
 constexpr int kFramesToRun = 12;
 // One long frame as well, as a stalled device would deliver.
@@ -28,29 +31,36 @@ constexpr double kLongFrame = 2.5;
 const std::string kDefinitionName = "fuzz.plist";
 constexpr std::string_view kLinePrefix = "line ";
 
-bool withinMagnitude(double value) {
-    return std::isfinite(value) && std::abs(value) <= kMaxMagnitude;
+bool within(double value, double lowest, double highest) {
+    return std::isfinite(value) && value >= lowest && value <= highest;
 }
 
-bool nonNegative(double value) {
-    return withinMagnitude(value) && value >= 0.0;
+bool withinPoints(double value) {
+    return within(value, -kPoints, kPoints);
+}
+
+bool sizeOrSpread(double value) {
+    return within(value, 0.0, kPoints);
 }
 
 void checkRanges(const engine::ParticleDefinition& d) {
-    fuzz::require(d.duration == -1.0 || nonNegative(d.duration), "duration is -1 or at least 0");
+    fuzz::require(d.duration == -1.0 || within(d.duration, 0.0, 3600.0), "duration is -1 or 0 to 3600");
     fuzz::require(d.maxParticles >= kMinParticles && d.maxParticles <= kMaxParticles,
                   "max_particles is within 1..2000");
-    fuzz::require(d.emissionRate == -1.0 || nonNegative(d.emissionRate), "emission_rate is not negative");
-    fuzz::require(nonNegative(d.life) && d.life > 0.0, "life is more than 0");
-    fuzz::require(nonNegative(d.lifeVar) && nonNegative(d.angleVar) && nonNegative(d.speedVar) &&
-                      nonNegative(d.startSize) && nonNegative(d.startSizeVar) && nonNegative(d.endSize) &&
-                      nonNegative(d.endSizeVar) && nonNegative(d.spinVar),
-                  "variances and sizes are not negative");
-    fuzz::require(withinMagnitude(d.angle) && withinMagnitude(d.speed) && withinMagnitude(d.spin),
-                  "signed values are within range");
-    fuzz::require(withinMagnitude(d.gravity.x) && withinMagnitude(d.gravity.y) && d.sourceVar.x >= 0.0f &&
-                      d.sourceVar.y >= 0.0f && withinMagnitude(d.sourceVar.x) &&
-                      withinMagnitude(d.sourceVar.y),
+    fuzz::require(d.emissionRate == -1.0 || within(d.emissionRate, 0.0, 5.0 * kMaxParticles),
+                  "emission_rate is 0 to 10000");
+    fuzz::require(within(d.life, 0.0, 60.0) && d.life > 0.0 && within(d.lifeVar, 0.0, 60.0),
+                  "life is more than 0 and at most 60, its spread 0 to 60");
+    fuzz::require(within(d.angle, -360.0, 360.0) && within(d.angleVar, 0.0, 360.0),
+                  "angles are within one turn");
+    fuzz::require(within(d.spin, -3600.0, 3600.0) && within(d.spinVar, 0.0, 3600.0),
+                  "turning is within ten turns a second");
+    fuzz::require(withinPoints(d.speed) && sizeOrSpread(d.speedVar), "speeds are within 4096 points");
+    fuzz::require(sizeOrSpread(d.startSize) && sizeOrSpread(d.startSizeVar) && sizeOrSpread(d.endSize) &&
+                      sizeOrSpread(d.endSizeVar),
+                  "sizes and their spreads are 0 to 4096");
+    fuzz::require(withinPoints(d.gravity.x) && withinPoints(d.gravity.y) && sizeOrSpread(d.sourceVar.x) &&
+                      sizeOrSpread(d.sourceVar.y),
                   "pairs are within range");
     fuzz::require(std::none_of(d.texture.begin(), d.texture.end(),
                                [](char c) {
@@ -58,6 +68,16 @@ void checkRanges(const engine::ParticleDefinition& d) {
                                    return byte < 0x20 || byte == 0x7f;
                                }),
                   "the texture name holds no control characters");
+}
+
+// What the emitter asked to draw stays a size the renderer can clip and draw in bounded time.
+void checkDrawn(const engine::memory::RecordingRenderer& renderer) {
+    for (const auto& draw : renderer.draws()) {
+        if (draw.particle) {
+            fuzz::require(draw.bounds.maxX - draw.bounds.minX <= kWidestParticle,
+                          "no particle is drawn wider than its largest size");
+        }
+    }
 }
 
 void runEmitter(std::string_view text) {
@@ -75,8 +95,10 @@ void runEmitter(std::string_view text) {
         fuzz::require(emitter->particleCount() <=
                           static_cast<std::size_t>(emitter->definition().maxParticles),
                       "no more particles live than max_particles");
+        checkDrawn(driver.renderer);
     }
     driver.step(kLongFrame);
+    checkDrawn(driver.renderer);
     fuzz::require(emitter->particleCount() <= static_cast<std::size_t>(emitter->definition().maxParticles),
                   "no more particles live than max_particles after a long frame");
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -17,8 +18,6 @@ namespace {
 using text::trim;
 using text::words;
 
-// Bigger magnitudes are typing mistakes, and would overflow the float maths of the simulation.
-constexpr double kMaxMagnitude = 1.0e6;
 constexpr int kMinParticles = 1;
 constexpr int kMaxParticles = 2000;
 // How much of an offending key or value a message quotes.
@@ -60,42 +59,82 @@ bool parseInteger(std::string_view word, long long& out) {
 // Every reader returns an empty string on success, otherwise what is wrong with the value.
 using Reader = std::string (*)(std::string_view value, ParticleDefinition& definition);
 
-std::string readNumber(std::string_view value, double min, double& out) {
+// What a number of a key can sensibly be. A particle file is written by hand for a frame of about 1024
+// points: a size, a distance, a speed or an acceleration of more than four frame widths is a slip of the
+// keyboard, and the larger ones would make each particle an area the size of many frames to draw.
+struct Range {
+    double lowest;
+    double highest;
+};
+constexpr double kFrameWidths = 4.0 * 1024.0;
+constexpr Range kPoints{-kFrameWidths, kFrameWidths};
+constexpr Range kPositivePoints{0.0, kFrameWidths};
+constexpr Range kDegrees{-360.0, 360.0};
+constexpr Range kPositiveDegrees{0.0, 360.0};
+// Ten turns a second.
+constexpr Range kTurning{-3600.0, 3600.0};
+constexpr Range kPositiveTurning{0.0, 3600.0};
+// An hour of emitting; a particle lives at most a minute.
+constexpr Range kEmitting{0.0, 3600.0};
+constexpr Range kLifetime{0.0, 60.0};
+// Five times the largest pool every second.
+constexpr Range kRate{0.0, 5.0 * kMaxParticles};
+
+std::string rangeText(const Range& range) {
+    const auto number = [](double v) { return std::to_string(static_cast<long long>(v)); };
+    return number(range.lowest) + " to " + number(range.highest);
+}
+
+// Nullopt when the number is inside the range, else what is wrong with `value`.
+std::optional<std::string> outside(double number, const Range& range, std::string_view value) {
+    if (number >= range.lowest && number <= range.highest) {
+        return std::nullopt;
+    }
+    if (range.lowest == 0.0 && number < 0.0) {
+        return "must not be negative, got " + quote(value);
+    }
+    return quote(value) + " is out of range (" + rangeText(range) + ")";
+}
+
+std::string readNumber(std::string_view value, const Range& range, double& out) {
     const std::vector<std::string_view> parts = words(value);
     double number = 0.0;
     if (parts.size() != 1 || !parseDouble(parts[0], number)) {
         return "expected a number, got " + quote(value);
     }
-    if (number > kMaxMagnitude || number < -kMaxMagnitude) {
-        return quote(value) + " is out of range (at most 1000000 either way)";
-    }
-    if (number < min) {
-        return "must not be negative, got " + quote(value);
+    if (auto why = outside(number, range, value)) {
+        return *why;
     }
     out = number;
     return {};
 }
 
-std::string readAnyNumber(std::string_view value, double& out) {
-    return readNumber(value, -kMaxMagnitude, out);
-}
-
-std::string readNonNegative(std::string_view value, double& out) {
-    return readNumber(value, 0.0, out);
-}
-
-std::string readPair(std::string_view value, Vec2& out) {
+std::string readPair(std::string_view value, const Range& range, Vec2& out) {
     const std::vector<std::string_view> parts = words(value);
     double x = 0.0;
     double y = 0.0;
     if (parts.size() != 2 || !parseDouble(parts[0], x) || !parseDouble(parts[1], y)) {
         return "expected two numbers 'x y', got " + quote(value);
     }
-    if (std::abs(x) > kMaxMagnitude || std::abs(y) > kMaxMagnitude) {
-        return quote(value) + " is out of range (at most 1000000 either way)";
+    if (auto why = outside(x, range, value)) {
+        return *why;
+    }
+    if (auto why = outside(y, range, value)) {
+        return *why;
     }
     out = Vec2{static_cast<float>(x), static_cast<float>(y)};
     return {};
+}
+
+// A row reading one number of the definition within a range.
+template <double ParticleDefinition::*Field, const Range& Limits>
+std::string readField(std::string_view value, ParticleDefinition& definition) {
+    return readNumber(value, Limits, definition.*Field);
+}
+
+template <Vec2 ParticleDefinition::*Field, const Range& Limits>
+std::string readPairField(std::string_view value, ParticleDefinition& definition) {
+    return readPair(value, Limits, definition.*Field);
 }
 
 std::string readColor(std::string_view value, Color4B& out) {
@@ -127,15 +166,22 @@ struct KeyReader {
 constexpr std::array kKeys{
     KeyReader{"duration",
               [](std::string_view v, ParticleDefinition& d) {
+                  constexpr Range kAnyNumber{-std::numeric_limits<double>::max(),
+                                             std::numeric_limits<double>::max()};
                   double duration = 0.0;
-                  std::string error = readAnyNumber(v, duration);
-                  if (error.empty() && duration < 0.0 && duration != -1.0) {
+                  std::string error = readNumber(v, kAnyNumber, duration);
+                  if (!error.empty()) {
+                      return error;
+                  }
+                  // -1 (forever) is the one value below the range.
+                  if (duration < 0.0 && duration != -1.0) {
                       return "must be -1 (forever) or at least 0, got " + quote(v);
                   }
-                  if (error.empty()) {
-                      d.duration = duration;
+                  if (auto why = duration == -1.0 ? std::nullopt : outside(duration, kEmitting, v)) {
+                      return *why;
                   }
-                  return error;
+                  d.duration = duration;
+                  return std::string{};
               }},
     KeyReader{"max_particles",
               [](std::string_view v, ParticleDefinition& d) {
@@ -148,12 +194,11 @@ constexpr std::array kKeys{
                   d.maxParticles = static_cast<int>(count);
                   return std::string{};
               }},
-    KeyReader{"emission_rate",
-              [](std::string_view v, ParticleDefinition& d) { return readNonNegative(v, d.emissionRate); }},
+    KeyReader{"emission_rate", readField<&ParticleDefinition::emissionRate, kRate>},
     KeyReader{"life",
               [](std::string_view v, ParticleDefinition& d) {
                   double life = 0.0;
-                  std::string error = readNonNegative(v, life);
+                  std::string error = readNumber(v, kLifetime, life);
                   if (error.empty() && life <= 0.0) {
                       return "must be more than 0, got " + quote(v);
                   }
@@ -162,35 +207,17 @@ constexpr std::array kKeys{
                   }
                   return error;
               }},
-    KeyReader{"life_var",
-              [](std::string_view v, ParticleDefinition& d) { return readNonNegative(v, d.lifeVar); }},
-    KeyReader{"angle", [](std::string_view v, ParticleDefinition& d) { return readAnyNumber(v, d.angle); }},
-    KeyReader{"angle_var",
-              [](std::string_view v, ParticleDefinition& d) { return readNonNegative(v, d.angleVar); }},
-    KeyReader{"speed", [](std::string_view v, ParticleDefinition& d) { return readAnyNumber(v, d.speed); }},
-    KeyReader{"speed_var",
-              [](std::string_view v, ParticleDefinition& d) { return readNonNegative(v, d.speedVar); }},
-    KeyReader{"gravity", [](std::string_view v, ParticleDefinition& d) { return readPair(v, d.gravity); }},
-    KeyReader{"source_var",
-              [](std::string_view v, ParticleDefinition& d) {
-                  Vec2 extent{};
-                  std::string error = readPair(v, extent);
-                  if (error.empty() && (extent.x < 0.0f || extent.y < 0.0f)) {
-                      return "must not be negative, got " + quote(v);
-                  }
-                  if (error.empty()) {
-                      d.sourceVar = extent;
-                  }
-                  return error;
-              }},
-    KeyReader{"start_size",
-              [](std::string_view v, ParticleDefinition& d) { return readNonNegative(v, d.startSize); }},
-    KeyReader{"start_size_var",
-              [](std::string_view v, ParticleDefinition& d) { return readNonNegative(v, d.startSizeVar); }},
-    KeyReader{"end_size",
-              [](std::string_view v, ParticleDefinition& d) { return readNonNegative(v, d.endSize); }},
-    KeyReader{"end_size_var",
-              [](std::string_view v, ParticleDefinition& d) { return readNonNegative(v, d.endSizeVar); }},
+    KeyReader{"life_var", readField<&ParticleDefinition::lifeVar, kLifetime>},
+    KeyReader{"angle", readField<&ParticleDefinition::angle, kDegrees>},
+    KeyReader{"angle_var", readField<&ParticleDefinition::angleVar, kPositiveDegrees>},
+    KeyReader{"speed", readField<&ParticleDefinition::speed, kPoints>},
+    KeyReader{"speed_var", readField<&ParticleDefinition::speedVar, kPositivePoints>},
+    KeyReader{"gravity", readPairField<&ParticleDefinition::gravity, kPoints>},
+    KeyReader{"source_var", readPairField<&ParticleDefinition::sourceVar, kPositivePoints>},
+    KeyReader{"start_size", readField<&ParticleDefinition::startSize, kPositivePoints>},
+    KeyReader{"start_size_var", readField<&ParticleDefinition::startSizeVar, kPositivePoints>},
+    KeyReader{"end_size", readField<&ParticleDefinition::endSize, kPositivePoints>},
+    KeyReader{"end_size_var", readField<&ParticleDefinition::endSizeVar, kPositivePoints>},
     KeyReader{"start_color",
               [](std::string_view v, ParticleDefinition& d) { return readColor(v, d.startColor); }},
     KeyReader{"start_color_var",
@@ -199,9 +226,8 @@ constexpr std::array kKeys{
               [](std::string_view v, ParticleDefinition& d) { return readColor(v, d.endColor); }},
     KeyReader{"end_color_var",
               [](std::string_view v, ParticleDefinition& d) { return readColor(v, d.endColorVar); }},
-    KeyReader{"spin", [](std::string_view v, ParticleDefinition& d) { return readAnyNumber(v, d.spin); }},
-    KeyReader{"spin_var",
-              [](std::string_view v, ParticleDefinition& d) { return readNonNegative(v, d.spinVar); }},
+    KeyReader{"spin", readField<&ParticleDefinition::spin, kTurning>},
+    KeyReader{"spin_var", readField<&ParticleDefinition::spinVar, kPositiveTurning>},
     KeyReader{"texture",
               [](std::string_view v, ParticleDefinition& d) {
                   for (const char c : v) {

@@ -10,7 +10,8 @@ namespace engine {
 
 // The particle definition file of this engine ("*.plist" by the game's names; the format is our own):
 // UTF-8 text, one `key = value` per line, `#` starts a comment, blank lines are ignored, unknown keys are
-// an error. Colours are `r g b a` with 0-255 channels. Every key is optional; see docs/particles.md.
+// an error. Colours are `r g b a` with 0-255 channels. Every key is optional, and every number has a
+// range a file can sensibly hold (sizes and speeds at most 4096 points); see docs/particles.md.
 //
 //   duration          seconds the emitter emits; -1 = forever          (default -1)
 //   max_particles     particles alive at once, 1..2000                 (default 100)

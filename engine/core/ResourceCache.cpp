@@ -135,8 +135,10 @@ const ParticleDefinition& ResourceCache::particleDefinition(const std::string& n
     }
     ParticleDefinition definition = placeholderParticleDefinition();
     if (std::optional<std::string> content = m_provider.readText(name)) {
-        ParticleParseResult parsed = parseParticleDefinition(*content);
-        if (parsed.definition) {
+        // Text with no keys is all defaults, but a file of no bytes at all was cut short or never written.
+        if (content->empty()) {
+            reportOnce(name, "bad particle file " + name + ": the file is empty");
+        } else if (ParticleParseResult parsed = parseParticleDefinition(*content); parsed.definition) {
             definition = std::move(*parsed.definition);
         } else {
             reportOnce(name, "bad particle file " + name + ": " + parsed.error);

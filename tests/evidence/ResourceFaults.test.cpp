@@ -1,9 +1,9 @@
-// Each file of the resource pack (resources/manifest.txt) is taken away, then replaced by garbage, in
-// turn, while the game launches and goes through every screen and panel on the real SDL back end. The
-// game must not crash and must go on, show the placeholder in its place, and say so in exactly one
-// diagnostic line that names the file by the name the game asks for ("level1bg.png" for the pack's
-// "level1bg.qoi"). The files are split into shards that ctest runs side by side; each
-// shard keeps one copy of the pack and one process for all its files.
+// Each file of the resource pack (resources/manifest.txt) is taken away, then replaced by garbage, then (a
+// font, sound or particle file) cut short (its first half; a particle file emptied), in turn, while the game
+// launches and goes through every screen and panel on the real SDL back end. The game must not crash and must
+// go on, show the placeholder in its place, and say so in exactly one diagnostic line that names the file by
+// the name the game asks for ("level1bg.png" for the pack's "level1bg.qoi"). The files are split into shards
+// that ctest runs side by side; each shard keeps one copy of the pack and one process for all its files.
 
 #include "engine/backends/sdl/PackNames.hpp"
 #include "engine/core/Director.hpp"
@@ -108,6 +108,18 @@ bool isSound(const std::string& name) {
     return name.ends_with(".mp3");
 }
 
+bool isPicture(const std::string& name) {
+    return name.ends_with(".qoi") || name.ends_with(".png");
+}
+
+enum class Fault { Missing, Garbage, CutShort };
+
+// The first half of the file, as a copy or a download stopped half way leaves it. A particle file is
+// emptied instead: half of one is most often a shorter file that is still good.
+std::string cutShort(const std::string& name, const std::string& bytes) {
+    return name.ends_with(".plist") ? std::string() : bytes.substr(0, bytes.size() / 2);
+}
+
 // The pack copied once into a folder of its own, where one file at a time is taken away or spoilt.
 class FaultyPack {
 public:
@@ -117,13 +129,15 @@ public:
     }
     [[nodiscard]] const std::filesystem::path& folder() const { return m_folder.path(); }
 
-    // Runs `play` with `name` missing (spoilt false) or holding garbage (spoilt true), then mends it.
-    void withFault(const std::string& name, bool spoilt, const std::function<void()>& play) {
+    // Runs `play` with `name` spoilt as `fault` says, then mends it.
+    void withFault(const std::string& name, Fault fault, const std::function<void()>& play) {
         const std::filesystem::path file = m_folder.path() / name;
         const std::filesystem::path kept = m_folder.path() / "kept-aside";
         std::filesystem::rename(file, kept);
-        if (spoilt) {
+        if (fault == Fault::Garbage) {
             desktop_test::writeFile(file, garbage(name));
+        } else if (fault == Fault::CutShort) {
+            desktop_test::writeFile(file, cutShort(name, desktop_test::readFile(kept)));
         }
         play();
         std::error_code ignored;
@@ -173,14 +187,19 @@ TEST(ResourceFaults, TheTourAsksForEveryFileOfThePack) {
 
 class ResourceFaultShard : public ::testing::TestWithParam<int> {};
 
-TEST_P(ResourceFaultShard, EachFileMissingThenGarbageGivesAPlaceholderAndOneLine) {
+TEST_P(ResourceFaultShard, EachFileMissingGarbageOrCutShortGivesAPlaceholderAndOneLine) {
     const std::vector<std::string> names = test_support::manifestNames(EVIDENCE_MANIFEST);
     ASSERT_FALSE(names.empty());
     FaultyPack pack;
     for (std::size_t i = static_cast<std::size_t>(GetParam()); i < names.size(); i += kShards) {
         const std::string& name = names[i];
-        pack.withFault(name, false, [&] { playWithFault(pack.folder(), name, "missing"); });
-        pack.withFault(name, true, [&] { playWithFault(pack.folder(), name, "garbage"); });
+        pack.withFault(name, Fault::Missing, [&] { playWithFault(pack.folder(), name, "missing"); });
+        pack.withFault(name, Fault::Garbage, [&] { playWithFault(pack.folder(), name, "garbage"); });
+        // A picture's header is read at once and the rest when it is first drawn, which the tour does not
+        // do for every picture; the picture loader's own tests cut pictures short.
+        if (!isPicture(name)) {
+            pack.withFault(name, Fault::CutShort, [&] { playWithFault(pack.folder(), name, "cut short"); });
+        }
         if (::testing::Test::HasFatalFailure()) {
             return;
         }

@@ -33,8 +33,9 @@ std::string encodeMp3(const Samples& samples) {
     lame_set_VBR(lame.get(), vbr_off);
     lame_set_brate(lame.get(), kBitRate);
     lame_set_quality(lame.get(), kQuality);
-    // No Xing/Info frame: it is only needed for seeking in long files.
-    lame_set_bWriteVbrTag(lame.get(), 0);
+    // An Info frame first: it says how many frames and bytes the file holds, so that a file cut short at a
+    // frame boundary is still known to be cut (and decoders skip the encoder's delay with it).
+    lame_set_bWriteVbrTag(lame.get(), 1);
     if (lame_init_params(lame.get()) < 0) {
         throw std::runtime_error("mp3: LAME refused the settings");
     }
@@ -56,6 +57,12 @@ std::string encodeMp3(const Samples& samples) {
         throw std::runtime_error("mp3: LAME failed to flush");
     }
     out.append(reinterpret_cast<const char*>(buffer.data()), static_cast<std::size_t>(flushed));
+    // LAME left an empty frame at the start for the Info frame, which is only complete now.
+    const std::size_t tagBytes = lame_get_lametag_frame(lame.get(), buffer.data(), buffer.size());
+    if (tagBytes == 0 || tagBytes > buffer.size() || tagBytes > out.size()) {
+        throw std::runtime_error("mp3: LAME gave no Info frame");
+    }
+    std::copy_n(buffer.begin(), tagBytes, out.begin());
     return out;
 }
 

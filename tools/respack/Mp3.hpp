@@ -6,8 +6,8 @@
 
 namespace respack {
 
-// The samples as MP3 bytes (LAME, fixed settings: 44.1 kHz mono, constant 96 kbit/s, no tags), the same
-// bytes for the same samples on every run.
+// The samples as MP3 bytes (LAME, fixed settings: 44.1 kHz mono, constant 96 kbit/s, an Info frame that
+// gives the length, no other tags), the same bytes for the same samples on every run.
 [[nodiscard]] std::string encodeMp3(const Samples& samples);
 
 } // namespace respack

@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/SdlAudioEngine.hpp"
 
+#include "engine/backends/sdl/ResourceFileChecks.hpp"
 #include "engine/backends/sdl/ResourcePath.hpp"
 #include "engine/backends/sdl/SilentAudioEngine.hpp"
 
@@ -20,6 +21,8 @@ constexpr int kChunkFrames = 1024;
 constexpr int kFirstFreeChannel = -1;
 constexpr int kAllChannels = -1;
 constexpr int kNoLoop = 0;
+// A sound effect is a few kilobytes; a far larger file is not one.
+constexpr std::size_t kMaxSoundBytes = std::size_t{16} << 20;
 
 } // namespace
 
@@ -67,9 +70,18 @@ Mix_Chunk* SdlAudioEngine::chunk(const std::string& file) {
     if (!path) {
         problem = "not a resource name";
     } else if (std::filesystem::is_regular_file(*path, error)) {
-        sound = Mix_LoadWAV(path->c_str());
-        if (sound == nullptr) {
-            problem = std::string("cannot decode: ") + Mix_GetError();
+        const std::optional<std::string> bytes = readResourceFile(*path, kMaxSoundBytes);
+        // The decoder plays an MP3 cut short up to the cut, without a word.
+        const std::optional<std::string> damage = bytes ? mp3FileDamage(*bytes) : std::nullopt;
+        if (!bytes) {
+            problem = "cannot be read";
+        } else if (damage) {
+            problem = "is damaged: " + *damage;
+        } else {
+            sound = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+            if (sound == nullptr) {
+                problem = std::string("cannot decode: ") + Mix_GetError();
+            }
         }
     }
     if (sound == nullptr) {

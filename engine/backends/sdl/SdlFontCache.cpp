@@ -1,9 +1,17 @@
 #include "engine/backends/sdl/SdlFontCache.hpp"
 
+#include "engine/backends/sdl/ResourceFileChecks.hpp"
+
 #include <SDL_ttf.h>
-#include <system_error>
 
 namespace engine::sdl {
+
+namespace {
+
+// Far beyond any font the game ships (the largest is under half a megabyte).
+constexpr std::size_t kMaxFontBytes = std::size_t{64} << 20;
+
+} // namespace
 
 SdlFontCache::~SdlFontCache() {
     for (const auto& [key, font] : m_fonts) {
@@ -19,9 +27,10 @@ TTF_Font* SdlFontCache::font(const std::filesystem::path& file, int pixelSize) {
         return it->second;
     }
     TTF_Font* opened = nullptr;
-    std::error_code error;
-    // FreeType would happily try a directory or a device; only a regular file can be a font.
-    if (std::filesystem::is_regular_file(file, error)) {
+    // FreeType would happily try a directory or a device; only a regular file can be a font. A font cut
+    // short still opens and then draws nothing at all, so it counts as broken.
+    const std::optional<std::string> bytes = readResourceFile(file, kMaxFontBytes);
+    if (bytes && !fontFileDamage(*bytes)) {
         opened = TTF_OpenFont(key.first.c_str(), pixelSize);
     }
     m_fonts.emplace(key, opened);

@@ -18,7 +18,7 @@ public:
     SdlFontCache(const SdlFontCache&) = delete;
     SdlFontCache& operator=(const SdlFontCache&) = delete;
 
-    // The open font, or null when the file is missing or not a font.
+    // The open font, or null when the file is missing, not a font, or a font cut short.
     [[nodiscard]] TTF_Font* font(const std::filesystem::path& file, int pixelSize);
     [[nodiscard]] std::size_t openCount() const;
 

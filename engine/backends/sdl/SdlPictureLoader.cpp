@@ -1,5 +1,7 @@
 #include "engine/backends/sdl/SdlPictureLoader.hpp"
 
+#include "engine/backends/sdl/ResourceFileChecks.hpp"
+
 #include <SDL.h>
 #include <array>
 #include <cstdint>
@@ -43,21 +45,6 @@ bool acceptableSide(std::uint32_t side) {
     return side > 0 && side <= static_cast<std::uint32_t>(kMaxPictureSide);
 }
 
-std::optional<std::string> readWhole(const std::filesystem::path& file) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size == 0 || size > kMaxQoiFileBytes) {
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!in || static_cast<std::size_t>(in.gcount()) != bytes.size()) {
-        return std::nullopt;
-    }
-    return bytes;
-}
-
 } // namespace
 
 std::optional<PictureHeader> readPictureHeader(const std::filesystem::path& file) {
@@ -95,7 +82,7 @@ std::optional<PictureHeader> readPictureHeader(const std::filesystem::path& file
 }
 
 SDL_Surface* decodeQoiFile(const std::filesystem::path& file) {
-    const std::optional<std::string> bytes = readWhole(file);
+    const std::optional<std::string> bytes = readResourceFile(file, kMaxQoiFileBytes);
     if (!bytes || !bytes->ends_with(kQoiEnd)) {
         return nullptr;
     }

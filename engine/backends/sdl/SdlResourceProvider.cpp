@@ -1,14 +1,13 @@
 #include "engine/backends/sdl/SdlResourceProvider.hpp"
 
 #include "engine/backends/sdl/PackNames.hpp"
+#include "engine/backends/sdl/ResourceFileChecks.hpp"
 #include "engine/backends/sdl/ResourcePath.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -86,7 +85,7 @@ std::optional<ImageData> SdlResourceProvider::loadImage(const std::string& name)
         return imageOf(m_textures.addFile(*path, header->format, name), header->width, header->height);
     }
     // Anything else SDL_image may still know: decoded now.
-    SDL_Surface* surface = IMG_Load(path->c_str());
+    SDL_Surface* surface = loadCheckedPicture(*path);
     if (surface != nullptr && (surface->w <= 0 || surface->h <= 0)) {
         SDL_FreeSurface(surface);
         return std::nullopt;
@@ -154,22 +153,7 @@ std::optional<std::string> SdlResourceProvider::readText(const std::string& name
     if (!path) {
         return std::nullopt;
     }
-    std::error_code error;
-    const auto size = std::filesystem::file_size(*path, error);
-    if (error || size > kMaxTextBytes) {
-        return std::nullopt;
-    }
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string content(static_cast<std::size_t>(size), '\0');
-    in.read(content.data(), static_cast<std::streamsize>(content.size()));
-    // A file that shrank while being read is not trusted.
-    if (static_cast<std::size_t>(in.gcount()) != content.size()) {
-        return std::nullopt;
-    }
-    return content;
+    return readResourceFile(*path, kMaxTextBytes);
 }
 
 ImageData SdlResourceProvider::placeholder() {

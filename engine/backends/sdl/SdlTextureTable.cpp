@@ -1,9 +1,9 @@
 #include "engine/backends/sdl/SdlTextureTable.hpp"
 
+#include "engine/backends/sdl/ResourceFileChecks.hpp"
 #include "engine/core/Log.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 namespace engine::sdl {
 
@@ -71,7 +71,7 @@ void SdlTextureTable::materialise(Entry& entry) const {
     if (entry.format == PictureFormat::Qoi) {
         surface = m_loader.take(entry.file);
     } else {
-        surface = IMG_Load(entry.file.c_str());
+        surface = loadCheckedPicture(entry.file);
     }
     const bool whole = surface != nullptr && surface->w > 0 && surface->h > 0;
     if (!whole) {

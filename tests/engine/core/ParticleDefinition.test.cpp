@@ -143,8 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"TwoNumbersForOne", "speed = 1 2", "line 1: speed: expected a number, got '1 2'"},
         BadCase{"NotANumber", "speed = nan", "line 1: speed: expected a number, got 'nan'"},
         BadCase{"Infinite", "speed = inf", "line 1: speed: expected a number, got 'inf'"},
-        BadCase{"HugeNumber", "speed = 1e30",
-                "line 1: speed: '1e30' is out of range (at most 1000000 either way)"},
+        BadCase{"HugeNumber", "speed = 1e30", "line 1: speed: '1e30' is out of range (-4096 to 4096)"},
         BadCase{"TooFewParticles", "max_particles = 0",
                 "line 1: max_particles: expected a whole number within 1..2000, got '0'"},
         BadCase{"TooManyParticles", "\n\nmax_particles = 2001",
@@ -174,6 +173,54 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 1: expected 'key = value', got '\\x89PNG'"},
         BadCase{"GarbageKey", std::string("\xff\xfe=\x00", 4), "line 1: unknown key '\\xff\\xfe'"}),
     [](const ::testing::TestParamInfo<BadCase>& param) { return std::string(param.param.name); });
+
+// Every number a file can hold has a range: the ends load, and the first value past either end is
+// refused, naming the range. A start size of 100000 once made one particle an area SDL could not draw.
+TEST(ParticleDefinitionParser, EachNumberIsReadWithinItsRange) {
+    struct Edge {
+        const char* key;
+        const char* lowest;
+        const char* highest;
+        const char* tooLow;
+        const char* tooHigh;
+        const char* range;
+    };
+    const Edge edges[] = {
+        {"duration", "0", "3600", nullptr, "3600.5", "0 to 3600"},
+        {"emission_rate", "0", "10000", nullptr, "10001", "0 to 10000"},
+        {"life", "0.001", "60", nullptr, "61", "0 to 60"},
+        {"life_var", "0", "60", nullptr, "60.01", "0 to 60"},
+        {"angle", "-360", "360", "-361", "361", "-360 to 360"},
+        {"angle_var", "0", "360", nullptr, "400", "0 to 360"},
+        {"speed", "-4096", "4096", "-4097", "4097", "-4096 to 4096"},
+        {"speed_var", "0", "4096", nullptr, "4097", "0 to 4096"},
+        {"gravity", "-4096 -4096", "4096 4096", "0 -4097", "4097 0", "-4096 to 4096"},
+        {"source_var", "0 0", "4096 4096", nullptr, "100 5000", "0 to 4096"},
+        {"start_size", "0", "4096", nullptr, "100000", "0 to 4096"},
+        {"start_size_var", "0", "4096", nullptr, "4097", "0 to 4096"},
+        {"end_size", "0", "4096", nullptr, "30000", "0 to 4096"},
+        {"end_size_var", "0", "4096", nullptr, "1e6", "0 to 4096"},
+        {"spin", "-3600", "3600", "-3601", "3601", "-3600 to 3600"},
+        {"spin_var", "0", "3600", nullptr, "3600.1", "0 to 3600"},
+    };
+    for (const Edge& edge : edges) {
+        SCOPED_TRACE(edge.key);
+        for (const char* value : {edge.lowest, edge.highest}) {
+            const std::string text = std::string(edge.key) + " = " + value;
+            EXPECT_TRUE(parseParticleDefinition(text).definition.has_value()) << text;
+        }
+        for (const char* value : {edge.tooLow, edge.tooHigh}) {
+            if (value == nullptr) {
+                continue;
+            }
+            const engine::ParticleParseResult result =
+                parseParticleDefinition(std::string(edge.key) + " = " + value);
+            EXPECT_FALSE(result.definition.has_value());
+            EXPECT_EQ(result.error, "line 1: " + std::string(edge.key) + ": '" + value +
+                                        "' is out of range (" + edge.range + ")");
+        }
+    }
+}
 
 TEST(ParticleDefinitionParser, NeverThrowsWhateverTheBytes) {
     // A fixed sequence of pseudo-random texts, biased towards the bytes the format cares about.

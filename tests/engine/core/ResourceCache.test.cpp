@@ -248,7 +248,14 @@ INSTANTIATE_TEST_SUITE_P(
                          "life = 1\n\nmax_particles = 5000\n",
                          true,
                          {"bad particle file hint_particle.plist: line 3: max_particles: expected a "
-                          "whole number within 1..2000, got '5000'"}}),
+                          "whole number within 1..2000, got '5000'"}},
+        ParticleFileCase{"SizeOutOfRange",
+                         "start_size = 100000\n",
+                         true,
+                         {"bad particle file hint_particle.plist: line 1: start_size: '100000' is out of "
+                          "range (0 to 4096)"}},
+        ParticleFileCase{"Empty", "", true, {"bad particle file hint_particle.plist: the file is empty"}},
+        ParticleFileCase{"OnlyAComment", "# all defaults\n", false, {}}),
     [](const ::testing::TestParamInfo<ParticleFileCase>& param) { return std::string(param.param.name); });
 
 // Held or idle, a cached picture needs no decoding ahead; the rest goes to the provider, as a whole list.

@@ -2,6 +2,7 @@
 // pictures have the sizes the game's layout needs (icons fit their slots, buttons fit their boards,
 // parked panels stay off screen, the mascot fills the window every background leaves for it).
 
+#include "engine/backends/sdl/ResourceFileChecks.hpp"
 #include "engine/core/ParticleDefinition.hpp"
 #include "game/level/content/level_content.hpp"
 #include "tests/tools/respack/PackTestSupport.hpp"
@@ -463,6 +464,26 @@ TEST_F(ResourcePack, SoundsDecodeAsShortEffects) {
         EXPECT_GT(chunk->alen, 0u) << name;
         EXPECT_LE(chunk->alen / bytesPerSecond, kLongestSeconds) << name;
         Mix_FreeChunk(chunk);
+    }
+}
+
+// Each sound gives its own length (LAME's Info frame), so one cut short is known to be even where the cut
+// falls between two frames, which a file of whole frames cannot show by itself.
+TEST_F(ResourcePack, SoundsCutShortAnywhereAreKnownToBe) {
+    for (const std::string& name : pack_test::manifestNames()) {
+        if (!endsWith(name, ".mp3")) {
+            continue;
+        }
+        SCOPED_TRACE(name);
+        const std::string bytes = pack_test::readFile(pack_test::packFolder() / name);
+        EXPECT_EQ(engine::sdl::mp3FileDamage(bytes), std::nullopt);
+        // Every length from the first frame's header on (shorter, nothing says it is MPEG audio at all):
+        // inside frames and at their ends alike.
+        constexpr std::size_t kFrameHeader = 4;
+        for (std::size_t kept = kFrameHeader; kept < bytes.size(); ++kept) {
+            EXPECT_TRUE(engine::sdl::mp3FileDamage(bytes.substr(0, kept)).has_value())
+                << kept << " bytes kept";
+        }
     }
 }
 

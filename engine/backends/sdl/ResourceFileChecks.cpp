@@ -1,0 +1,281 @@
+#include "engine/backends/sdl/ResourceFileChecks.hpp"
+
+#include "engine/core/Text.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <system_error>
+#include <zlib.h>
+
+namespace engine::sdl {
+
+namespace {
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    }
+    return value;
+}
+
+constexpr std::uint32_t tag(const char (&name)[5]) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(name[0])) << 24 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(name[1])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(name[2])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(name[3]));
+}
+
+// The table directory of one font at `at`: a 12-byte header, then 16 bytes a table (tag, checksum,
+// offset, length), offsets counted from the start of the file.
+std::optional<std::string> directoryDamage(std::string_view bytes, std::size_t at) {
+    constexpr std::size_t kHeader = 12;
+    constexpr std::size_t kRecord = 16;
+    if (at + kHeader > bytes.size()) {
+        return "the font's table directory is cut short";
+    }
+    const std::size_t tables = bigEndian(bytes, at + 4, 2);
+    if (at + kHeader + tables * kRecord > bytes.size()) {
+        return "the font's table directory is cut short";
+    }
+    for (std::size_t i = 0; i < tables; ++i) {
+        const std::size_t record = at + kHeader + i * kRecord;
+        const std::uint64_t offset = bigEndian(bytes, record + 8, 4);
+        const std::uint64_t length = bigEndian(bytes, record + 12, 4);
+        if (offset + length > bytes.size()) {
+            return "the font's '" + std::string(bytes.substr(record, 4)) +
+                   "' table runs past the end of the file (it is cut short)";
+        }
+    }
+    return std::nullopt;
+}
+
+struct MpegFrame {
+    // Bytes of the whole frame, header included; 0 for a free-format frame, whose length is not given.
+    std::size_t length = 0;
+    // Where, from the frame's start, its audio data begins (after the header, a CRC and the side
+    // information): where an Info or Xing frame keeps its tag.
+    std::size_t dataOffset = 0;
+};
+
+// The frame whose 4-byte header starts at `at`, or nullopt when no frame header is there.
+std::optional<MpegFrame> mpegFrameAt(std::string_view bytes, std::size_t at) {
+    if (at + 4 > bytes.size()) {
+        return std::nullopt;
+    }
+    const auto b1 = static_cast<unsigned char>(bytes[at + 1]);
+    const auto b2 = static_cast<unsigned char>(bytes[at + 2]);
+    const auto b3 = static_cast<unsigned char>(bytes[at + 3]);
+    if (static_cast<unsigned char>(bytes[at]) != 0xFF || (b1 & 0xE0) != 0xE0) {
+        return std::nullopt;
+    }
+    // 0: MPEG 2.5, 1: reserved, 2: MPEG 2, 3: MPEG 1. Layers: 1: III, 2: II, 3: I, 0: reserved.
+    const unsigned version = (b1 >> 3) & 3u;
+    const unsigned layer = (b1 >> 1) & 3u;
+    const unsigned bitrateIndex = b2 >> 4;
+    const unsigned rateIndex = (b2 >> 2) & 3u;
+    const unsigned padding = (b2 >> 1) & 1u;
+    if (version == 1 || layer == 0 || bitrateIndex == 15 || rateIndex == 3) {
+        return std::nullopt;
+    }
+    const bool mpeg1 = version == 3;
+    const bool mono = (b3 >> 6) == 3u;
+    const bool protectedByCrc = (b1 & 1u) == 0;
+    constexpr std::size_t kHeader = 4;
+    constexpr std::size_t kCrc = 2;
+    const std::size_t sideInformation = mpeg1 ? (mono ? 17 : 32) : (mono ? 9 : 17);
+    const std::size_t dataOffset = kHeader + (protectedByCrc ? kCrc : 0) + sideInformation;
+    if (bitrateIndex == 0) {
+        return MpegFrame{0, dataOffset};
+    }
+    // Kilobits a second, by [MPEG 1?][layer I, II, III][index].
+    static constexpr std::array<std::array<std::array<unsigned, 15>, 3>, 2> kBitrates{{
+        {{{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
+          {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
+          {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}}},
+        {{{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
+          {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
+          {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}}},
+    }};
+    static constexpr std::array<unsigned, 3> kMpeg1Rates{44100, 48000, 32000};
+    const unsigned layerNumber = 4 - layer;
+    const unsigned bitrate = kBitrates[mpeg1 ? 1 : 0][layerNumber - 1][bitrateIndex] * 1000;
+    // MPEG 2 halves the rates of MPEG 1, MPEG 2.5 quarters them.
+    const unsigned rate = kMpeg1Rates[rateIndex] >> (mpeg1 ? 0 : version == 2 ? 1 : 2);
+    if (layerNumber == 1) {
+        return MpegFrame{(12 * bitrate / rate + padding) * 4, dataOffset};
+    }
+    // Layer III of MPEG 2 and 2.5 carries half the samples a frame.
+    const unsigned samplesPerEight = layerNumber == 3 && !mpeg1 ? 72 : 144;
+    return MpegFrame{samplesPerEight * bitrate / rate + padding, dataOffset};
+}
+
+// The bytes of the whole stream as the Info (or Xing) frame at `at` gives them, if it does: the tag, four
+// bytes of flags, then the frame count when flag 1 is set and the byte count when flag 2 is.
+std::optional<std::size_t> taggedStreamBytes(std::string_view bytes, std::size_t at, const MpegFrame& frame) {
+    const std::size_t tagAt = at + frame.dataOffset;
+    if (tagAt + 16 > bytes.size()) {
+        return std::nullopt;
+    }
+    const std::string_view name = bytes.substr(tagAt, 4);
+    if (name != "Info" && name != "Xing") {
+        return std::nullopt;
+    }
+    const std::uint32_t flags = bigEndian(bytes, tagAt + 4, 4);
+    if ((flags & 2u) == 0) {
+        return std::nullopt;
+    }
+    const std::size_t bytesAt = tagAt + 8 + ((flags & 1u) != 0 ? 4 : 0);
+    return bigEndian(bytes, bytesAt, 4);
+}
+
+// The bytes an ID3v2 tag at the start takes (0 when there is none); its size is stored 7 bits a byte.
+std::optional<std::size_t> id3v2Length(std::string_view bytes) {
+    constexpr std::size_t kHeader = 10;
+    if (!bytes.starts_with("ID3")) {
+        return 0;
+    }
+    if (bytes.size() < kHeader) {
+        return std::nullopt;
+    }
+    std::size_t size = 0;
+    for (std::size_t i = 6; i < kHeader; ++i) {
+        size = (size << 7) | (static_cast<unsigned char>(bytes[i]) & 0x7Fu);
+    }
+    const bool footer = (static_cast<unsigned char>(bytes[5]) & 0x10u) != 0;
+    return kHeader + size + (footer ? kHeader : 0);
+}
+
+// Pictures far beyond any the game draws (a full frame of 8192 x 8192 pixels, uncompressed).
+constexpr std::size_t kMaxPictureBytes = std::size_t{256} << 20;
+
+} // namespace
+
+std::optional<std::string> fontFileDamage(std::string_view bytes) {
+    if (bytes.size() < 4) {
+        return bytes.empty() ? std::optional<std::string>("the font file is empty") : std::nullopt;
+    }
+    const std::uint32_t signature = bigEndian(bytes, 0, 4);
+    if (signature == tag("ttcf")) {
+        // A collection: a count of fonts at 8, then where each font's directory starts.
+        if (bytes.size() < 12) {
+            return "the font collection's header is cut short";
+        }
+        const std::size_t fonts = bigEndian(bytes, 8, 4);
+        if (12 + fonts * 4 > bytes.size()) {
+            return "the font collection's header is cut short";
+        }
+        for (std::size_t i = 0; i < fonts; ++i) {
+            if (auto damage = directoryDamage(bytes, bigEndian(bytes, 12 + i * 4, 4))) {
+                return damage;
+            }
+        }
+        return std::nullopt;
+    }
+    constexpr std::uint32_t kTrueType = 0x00010000u;
+    if (signature == kTrueType || signature == tag("OTTO") || signature == tag("true") ||
+        signature == tag("typ1")) {
+        return directoryDamage(bytes, 0);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> mp3FileDamage(std::string_view bytes) {
+    const std::optional<std::size_t> tagLength = id3v2Length(bytes);
+    if (!tagLength || *tagLength > bytes.size()) {
+        return "its ID3 tag runs past the end of the file (it is cut short)";
+    }
+    std::size_t at = *tagLength;
+    // Not MPEG audio where the audio should start: another format, which the decoder judges itself.
+    const std::optional<MpegFrame> first = mpegFrameAt(bytes, at);
+    if (!first) {
+        return std::nullopt;
+    }
+    // A cut at a frame boundary leaves whole frames; only the length the file gives itself tells.
+    if (const std::optional<std::size_t> told = taggedStreamBytes(bytes, at, *first);
+        told && bytes.size() - at < *told) {
+        return "it holds " + std::to_string(bytes.size() - at) + " of the " + std::to_string(*told) +
+               " bytes its Info frame gives (it is cut short)";
+    }
+    while (at < bytes.size()) {
+        const std::optional<MpegFrame> frame = mpegFrameAt(bytes, at);
+        if (!frame) {
+            // Part of a frame header at the very end; anything else (a trailing tag) is not audio.
+            if (bytes.size() - at < 4 && static_cast<unsigned char>(bytes[at]) == 0xFF) {
+                return "its last frame is cut short";
+            }
+            return std::nullopt;
+        }
+        // A free-format frame does not say how long it is: nothing more can be told.
+        if (frame->length == 0) {
+            return std::nullopt;
+        }
+        if (at + frame->length > bytes.size()) {
+            return "the frame at byte " + std::to_string(at) +
+                   " runs past the end of the file (it is cut short)";
+        }
+        at += frame->length;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> pngFileDamage(std::string_view bytes) {
+    constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n", 8};
+    // Length, type, data, then a CRC-32 of the type and the data.
+    constexpr std::size_t kChunkOverhead = 12;
+    constexpr std::uint32_t kMaxChunkLength = 0x7FFFFFFFu;
+    if (!bytes.starts_with(kSignature)) {
+        return std::nullopt;
+    }
+    std::size_t at = kSignature.size();
+    while (at + kChunkOverhead <= bytes.size()) {
+        const std::uint32_t length = bigEndian(bytes, at, 4);
+        const std::string type(bytes.substr(at + 4, 4));
+        if (length > kMaxChunkLength || at + kChunkOverhead + length > bytes.size()) {
+            return "its '" + text::escapeBytes(type) +
+                   "' chunk runs past the end of the file (it is cut short)";
+        }
+        const std::string_view checked = bytes.substr(at + 4, 4 + length);
+        const auto crc = static_cast<std::uint32_t>(
+            crc32(0L, reinterpret_cast<const Bytef*>(checked.data()), static_cast<uInt>(checked.size())));
+        if (crc != bigEndian(bytes, at + 8 + length, 4)) {
+            return "its '" + text::escapeBytes(type) + "' chunk is damaged (its checksum does not match)";
+        }
+        if (type == "IEND") {
+            return std::nullopt;
+        }
+        at += kChunkOverhead + length;
+    }
+    return "it ends before its last chunk (it is cut short)";
+}
+
+SDL_Surface* loadCheckedPicture(const std::filesystem::path& path) {
+    const std::optional<std::string> bytes = readResourceFile(path, kMaxPictureBytes);
+    if (!bytes || pngFileDamage(*bytes)) {
+        return nullptr;
+    }
+    return IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+}
+
+std::optional<std::string> readResourceFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return std::nullopt;
+    }
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size > maxBytes) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!in || static_cast<std::size_t>(in.gcount()) != bytes.size()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+} // namespace engine::sdl

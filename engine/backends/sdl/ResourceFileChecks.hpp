@@ -1,0 +1,41 @@
+#pragma once
+
+// What a font, sound or picture file's own structure says about it, looked at before the SDL libraries
+// decode it. They take some damaged files without a word (a font cut in half still opens and draws
+// nothing, an MP3 cut in half plays its first half), and libpng prints lines of its own about a damaged
+// PNG beside the one line the game gives. Each format says how long its parts are (and PNG checksums
+// each), so a file that ends before its last part does is known to be cut short. Files of other kinds
+// are left to the libraries.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct SDL_Surface;
+
+namespace engine::sdl {
+
+// Why the bytes of a TrueType or OpenType font (or a collection of them) are damaged: a table that runs
+// past the end of the file. Nullopt when the directory and every table fit, or when it is not such a font.
+[[nodiscard]] std::optional<std::string> fontFileDamage(std::string_view bytes);
+
+// Why the bytes of an MPEG audio file (MP3) are damaged: a frame that runs past the end of the file.
+// Nullopt when the frames fit, or when it is not MPEG audio. Tags before or after the frames are allowed.
+[[nodiscard]] std::optional<std::string> mp3FileDamage(std::string_view bytes);
+
+// Why the bytes of a PNG file are damaged: a chunk that runs past the end, a chunk whose checksum does
+// not match, or no end chunk. Nullopt when every chunk is whole, or when it is not a PNG.
+[[nodiscard]] std::optional<std::string> pngFileDamage(std::string_view bytes);
+
+// The picture in the file at `path`, decoded by SDL_image, or null when it is missing, damaged or no
+// picture SDL_image knows. A damaged PNG never reaches libpng, so only the game's own line is printed.
+[[nodiscard]] SDL_Surface* loadCheckedPicture(const std::filesystem::path& path);
+
+// The whole file, if it is a regular file of at most maxBytes that can be read (a file that shrinks while
+// it is read is not trusted).
+[[nodiscard]] std::optional<std::string> readResourceFile(const std::filesystem::path& path,
+                                                          std::size_t maxBytes);
+
+} // namespace engine::sdl

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace engine::sdl {
@@ -19,11 +20,20 @@ constexpr std::array<Vec2, 4> kPictureUv{Vec2{0.0f, 1.0f}, Vec2{1.0f, 1.0f}, Vec
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 constexpr int kFanIndices[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
 constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
+// A picture is scaled ahead when it is drawn over at least a sixteenth of the frame and at most twice
+// the frame's width and height (a copy then holds at most four frames' pixels), ...
+constexpr float kPrescaleSmallestShare = 1.0f / 16.0f;
+constexpr float kPrescaleLargest = 2.0f;
+// ... while all copies together hold no more than this many frames' pixels.
+constexpr std::size_t kPrescaleBudgetFrames = 4;
+// A copy not drawn for this many frames is given up.
+constexpr std::uint64_t kPrescaledKeepFrames = 30;
+// A picture is blended whole when its translucent part covers at least 1 / N of it.
+constexpr int kTranslucentShareBlendedWhole = 2;
 
 bool liesOutside(const std::array<Vec2, 4>& corners, const Rect& area) {
-    const auto [minX, maxX] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-    const auto [minY, maxY] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-    return maxX <= area.minX || minX >= area.maxX || maxY <= area.minY || minY >= area.maxY;
+    const Rect box = boundsOfPoints(corners);
+    return box.maxX <= area.minX || box.minX >= area.maxX || box.maxY <= area.minY || box.minY >= area.maxY;
 }
 
 SDL_Rect roundedArea(const Rect& area) {
@@ -32,6 +42,11 @@ SDL_Rect roundedArea(const Rect& area) {
     const int right = static_cast<int>(std::lround(area.maxX));
     const int bottom = static_cast<int>(std::lround(area.maxY));
     return SDL_Rect{left, top, right - left, bottom - top};
+}
+
+bool sdlRectInside(const SDL_Rect& inner, const SDL_Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
 }
 
 // Along one axis of an upright copy: texels [source, source + count) over [at, at + length) of the output.
@@ -103,6 +118,25 @@ std::vector<Span> visibleSpans(const Span& whole, bool mirrored, int from, int t
     return spans;
 }
 
+// Where `area` of a picture's `source` lands in a copy of it scaled to width x height, with a pixel and a
+// texel to spare: it only has to hold every pixel that a translucent texel reaches, at any filtering.
+SDL_Rect scaledArea(const SDL_Rect& area, const SDL_Rect& source, int width, int height) {
+    if (area.w <= 0 || area.h <= 0) {
+        return {};
+    }
+    const auto scaled = [](int from, int to, int sourceFrom, int sourceSize, int size) {
+        const double scale = static_cast<double>(size) / sourceSize;
+        const auto inCopy = [size](double at) {
+            return static_cast<int>(std::clamp(at, 0.0, static_cast<double>(size)));
+        };
+        return std::pair{inCopy(std::floor((from - sourceFrom - 1) * scale) - 1),
+                         inCopy(std::ceil((to - sourceFrom + 1.0) * scale) + 1)};
+    };
+    const auto [left, right] = scaled(area.x, area.x + area.w, source.x, source.w, width);
+    const auto [top, bottom] = scaled(area.y, area.y + area.h, source.y, source.h, height);
+    return SDL_Rect{left, top, right - left, bottom - top};
+}
+
 // A corner of a clipped outline with its texture coordinate.
 struct OutlinePoint {
     Vec2 position;
@@ -141,9 +175,14 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SdlTextureTable& textures
     : m_renderer(renderer)
     , m_textures(textures)
     , m_visible(visibleSize)
-    , m_mapping(Letterbox::fit(visibleSize, visibleSize)) {}
+    , m_mapping(Letterbox::fit(visibleSize, visibleSize)) {
+    SDL_RendererInfo info{};
+    m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+                 (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+}
 
 SdlRenderer::~SdlRenderer() {
+    dropPrescaled(true);
     if (m_softDot != nullptr) {
         SDL_DestroyTexture(m_softDot);
     }
@@ -162,6 +201,9 @@ void SdlRenderer::useWindow() {
         width = static_cast<int>(m_visible.width);
         height = static_cast<int>(m_visible.height);
     }
+    m_output = SDL_Rect{0, 0, width, height};
+    m_prescaleBudget =
+        kPrescaleBudgetFrames * static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     m_mapping = Letterbox::fit({static_cast<float>(width), static_cast<float>(height)}, m_visible);
 }
 
@@ -178,10 +220,75 @@ void SdlRenderer::beginFrame() {
 void SdlRenderer::endFrame() {
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_RenderPresent(m_renderer);
+    ++m_frames;
+    dropPrescaled(false);
+}
+
+void SdlRenderer::dropPrescaled(bool all) {
+    std::erase_if(m_prescaled, [&](const Prescaled& copy) {
+        const bool drop = all || m_frames - copy.lastDrawn > kPrescaledKeepFrames;
+        if (drop && copy.texture != nullptr) {
+            SDL_DestroyTexture(copy.texture);
+        }
+        return drop;
+    });
+}
+
+SDL_Texture* SdlRenderer::prescaled(TextureHandle picture, SDL_Texture* texture, int width, int height) {
+    const auto found = std::find_if(m_prescaled.begin(), m_prescaled.end(), [&](const Prescaled& copy) {
+        return copy.picture == picture && copy.width == width && copy.height == height;
+    });
+    if (found == m_prescaled.end()) {
+        // Seen once: a picture growing or shrinking in an animation is never at one size for long, and is
+        // not worth a copy per frame. It gets one when drawn at this size again.
+        m_prescaled.push_back({picture, width, height, nullptr, m_frames});
+        return nullptr;
+    }
+    const bool firstSeenNow = found->lastDrawn == m_frames && found->texture == nullptr;
+    found->lastDrawn = m_frames;
+    if (found->texture != nullptr || firstSeenNow) {
+        return found->texture;
+    }
+    std::size_t held = 0;
+    for (const Prescaled& copy : m_prescaled) {
+        held += copy.texture != nullptr ? copy.bytes() : 0;
+    }
+    if (held + found->bytes() > m_prescaleBudget) {
+        return nullptr;
+    }
+    // In the picture's own format: SDL then scales straight into it, and blends it as it would blend
+    // the picture.
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+    SDL_Texture* copy = SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (copy == nullptr) {
+        return nullptr;
+    }
+    // SDL's own scaling, unblended: the copy holds exactly the texels its scaled copy would put down.
+    SDL_Texture* drawingInto = SDL_GetRenderTarget(m_renderer);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    const bool made = SDL_SetRenderTarget(m_renderer, copy) == 0 &&
+                      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE) == 0 &&
+                      SDL_RenderCopy(m_renderer, texture, nullptr, nullptr) == 0;
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetRenderTarget(m_renderer, drawingInto);
+    // Back on the window, its clip to the frame holds again; a capture has none.
+    if (drawingInto == nullptr) {
+        const SDL_Rect frame = roundedArea(m_mapping.outputArea());
+        SDL_RenderSetClipRect(m_renderer, &frame);
+    }
+    if (!made) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy, blend);
+    found->texture = copy;
+    return copy;
 }
 
 void SdlRenderer::drawQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners,
-                           const std::array<Vec2, 4>& uv, Color4B color) {
+                           const std::array<Vec2, 4>& uv, Color4B color, TextureHandle picture) {
     if (m_discarding) {
         return;
     }
@@ -211,7 +318,7 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corn
     const bool upright = corners[0].y == corners[1].y && corners[2].y == corners[3].y &&
                          corners[0].x == corners[3].x && corners[1].x == corners[2].x;
     if (upright) {
-        drawUprightQuad(texture, corners, uv, color, fitsFrame ? nullptr : &frame);
+        drawUprightQuad(texture, picture, corners, uv, color, frame, !fitsFrame);
         return;
     }
     if (!fitsFrame) {
@@ -241,8 +348,9 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corn
     SDL_RenderGeometry(m_renderer, texture, vertices, 5, kFanIndices, 12);
 }
 
-void SdlRenderer::drawUprightQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners,
-                                  const std::array<Vec2, 4>& uv, Color4B color, const SDL_Rect* clipTo) {
+void SdlRenderer::drawUprightQuad(SDL_Texture* texture, TextureHandle picture,
+                                  const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv,
+                                  Color4B color, const SDL_Rect& frame, bool clip) {
     int textureWidth = 0;
     int textureHeight = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0) {
@@ -262,10 +370,10 @@ void SdlRenderer::drawUprightQuad(SDL_Texture* texture, const std::array<Vec2, 4
     const auto texel = [](float coordinate, int size) {
         return static_cast<int>(std::lround(coordinate * static_cast<float>(size)));
     };
-    const SDL_Rect source{texel(u0, textureWidth), texel(v0, textureHeight),
-                          texel(u1, textureWidth) - texel(u0, textureWidth),
-                          texel(v1, textureHeight) - texel(v0, textureHeight)};
-    const SDL_FRect target{left, top, right - left, bottom - top};
+    SDL_Rect source{texel(u0, textureWidth), texel(v0, textureHeight),
+                    texel(u1, textureWidth) - texel(u0, textureWidth),
+                    texel(v1, textureHeight) - texel(v0, textureHeight)};
+    SDL_FRect target{left, top, right - left, bottom - top};
     // Mirrored where the picture's axis runs against the screen's.
     int flip = SDL_FLIP_NONE;
     if ((corners[1].x - corners[0].x) * (uv[1].x - uv[0].x) < 0.0f) {
@@ -274,18 +382,50 @@ void SdlRenderer::drawUprightQuad(SDL_Texture* texture, const std::array<Vec2, 4
     if ((corners[3].y - corners[0].y) * (uv[3].y - uv[0].y) < 0.0f) {
         flip |= SDL_FLIP_VERTICAL;
     }
+    // Where the picture is not opaque; particles and captures are taken as translucent throughout.
+    SDL_Rect translucent = picture != 0 ? m_textures.translucent(picture) : source;
+    const float frameWidth = static_cast<float>(frame.w);
+    const float frameHeight = static_cast<float>(frame.h);
+    if (m_software && picture != 0 && flip == SDL_FLIP_NONE &&
+        target.w * target.h >= kPrescaleSmallestShare * frameWidth * frameHeight &&
+        target.w <= kPrescaleLargest * frameWidth && target.h <= kPrescaleLargest * frameHeight) {
+        // Where SDL would scale it to: it cuts each number of the target to whole pixels.
+        const SDL_Rect scaledTo{static_cast<int>(target.x), static_cast<int>(target.y),
+                                static_cast<int>(target.w), static_cast<int>(target.h)};
+        // SDL scales a copy that lies inside the output but crosses the frame's edge (a letterbox whose
+        // edge falls inside a pixel) in a clipped part of its own, spacing the texels anew: such a copy
+        // stays SDL's, so that it keeps its pixels. Wholly inside the frame, or crossing the output's
+        // edge (SDL then scales it whole in a scratch picture), the copy made ahead is SDL's very own.
+        const bool clippedBySdl = sdlRectInside(scaledTo, m_output) && !sdlRectInside(scaledTo, frame);
+        const int width = scaledTo.w;
+        const int height = scaledTo.h;
+        SDL_Texture* copy = !clippedBySdl && (width != source.w || height != source.h)
+                                ? prescaled(picture, texture, width, height)
+                                : nullptr;
+        if (copy != nullptr) {
+            translucent = scaledArea(translucent, source, width, height);
+            texture = copy;
+            source = SDL_Rect{0, 0, width, height};
+            target.w = static_cast<float>(width);
+            target.h = static_cast<float>(height);
+        }
+    }
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    if (clipTo == nullptr) {
+    const bool ownSize = static_cast<float>(source.w) == std::floor(target.w) &&
+                         static_cast<float>(source.h) == std::floor(target.h);
+    if (m_software && !clip && ownSize && flip == SDL_FLIP_NONE && color.a == 255) {
+        copyOpaqueApart(texture, source, target, translucent);
+    } else if (!clip) {
         SDL_RenderCopyExF(m_renderer, texture, &source, &target, 0.0, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
     } else {
         const std::vector<Span> columns =
-            visibleSpans({source.x, source.w, target.x, target.w}, (flip & SDL_FLIP_HORIZONTAL) != 0,
-                         clipTo->x, clipTo->x + clipTo->w);
+            visibleSpans({source.x, source.w, target.x, target.w}, (flip & SDL_FLIP_HORIZONTAL) != 0, frame.x,
+                         frame.x + frame.w);
         const std::vector<Span> rows =
-            visibleSpans({source.y, source.h, target.y, target.h}, (flip & SDL_FLIP_VERTICAL) != 0, clipTo->y,
-                         clipTo->y + clipTo->h);
+            visibleSpans({source.y, source.h, target.y, target.h}, (flip & SDL_FLIP_VERTICAL) != 0, frame.y,
+                         frame.y + frame.h);
         for (const Span& row : rows) {
             for (const Span& column : columns) {
                 const SDL_Rect part{column.source, row.source, column.count, row.count};
@@ -297,6 +437,48 @@ void SdlRenderer::drawUprightQuad(SDL_Texture* texture, const std::array<Vec2, 4
     }
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+}
+
+void SdlRenderer::copyOpaqueApart(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
+                                  const SDL_Rect& translucent) {
+    SDL_Rect blended{};
+    if (SDL_IntersectRect(&source, &translucent, &blended) == SDL_FALSE) {
+        blended = SDL_Rect{source.x, source.y, 0, 0};
+    }
+    if (blended.w * blended.h * kTranslucentShareBlendedWhole >= source.w * source.h) {
+        SDL_RenderCopyF(m_renderer, texture, &source, &target);
+        return;
+    }
+    // The parts above, below, left and right of the translucent part, then that part blended. At its
+    // own size a picture is copied pixel for pixel from where SDL cuts the target to whole pixels, so
+    // the parts land exactly where the whole would.
+    const int bottom = blended.y + blended.h;
+    const int right = blended.x + blended.w;
+    const SDL_Rect opaque[] = {
+        {source.x, source.y, source.w, blended.y - source.y},
+        {source.x, bottom, source.w, source.y + source.h - bottom},
+        {source.x, blended.y, blended.x - source.x, blended.h},
+        {right, blended.y, source.x + source.w - right, blended.h},
+    };
+    const auto place = [&](const SDL_Rect& part) {
+        return SDL_FRect{static_cast<float>(static_cast<int>(target.x) + part.x - source.x),
+                         static_cast<float>(static_cast<int>(target.y) + part.y - source.y),
+                         static_cast<float>(part.w), static_cast<float>(part.h)};
+    };
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    for (const SDL_Rect& part : opaque) {
+        if (part.w > 0 && part.h > 0) {
+            const SDL_FRect placed = place(part);
+            SDL_RenderCopyF(m_renderer, texture, &part, &placed);
+        }
+    }
+    SDL_SetTextureBlendMode(texture, blend);
+    if (blended.w > 0 && blended.h > 0) {
+        const SDL_FRect placed = place(blended);
+        SDL_RenderCopyF(m_renderer, texture, &blended, &placed);
+    }
 }
 
 void SdlRenderer::drawClippedQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners,
@@ -361,7 +543,7 @@ void SdlRenderer::drawImage(TextureHandle texture, Size size, const Affine& toWo
     if (sdlTexture == nullptr) {
         return;
     }
-    drawQuad(sdlTexture, corners, kPictureUv, modulate);
+    drawQuad(sdlTexture, corners, kPictureUv, modulate, texture);
 }
 
 void SdlRenderer::drawParticle(TextureHandle texture, Vec2 center, float size, float rotation, Color4B color,
@@ -456,6 +638,8 @@ void SdlRenderer::beginCapture(int slot) {
         m_discarding = true;
         return;
     }
+    m_output = SDL_Rect{0, 0, static_cast<int>(std::lround(m_visible.width)),
+                        static_cast<int>(std::lround(m_visible.height))};
     m_mapping = Letterbox::fit(m_visible, m_visible);
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);

@@ -68,11 +68,12 @@ std::optional<ImageData> SdlResourceProvider::adopt(SDL_Surface* surface) {
     }
     const int width = surface->w;
     const int height = surface->h;
-    SDL_Texture* texture = SdlTextureTable::textureOf(m_renderer, surface);
+    SDL_Rect translucent{};
+    SDL_Texture* texture = SdlTextureTable::textureOf(m_renderer, surface, &translucent);
     if (texture == nullptr) {
         return std::nullopt;
     }
-    return imageOf(m_textures.add(texture), width, height);
+    return imageOf(m_textures.add(texture, translucent), width, height);
 }
 
 std::optional<ImageData> SdlResourceProvider::loadImage(const std::string& name) {

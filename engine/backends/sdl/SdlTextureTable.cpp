@@ -4,6 +4,8 @@
 #include "engine/core/Log.hpp"
 
 #include <SDL.h>
+#include <cstddef>
+#include <cstring>
 
 namespace engine::sdl {
 
@@ -39,9 +41,12 @@ SdlTextureTable::~SdlTextureTable() {
     clear();
 }
 
-SDL_Texture* SdlTextureTable::textureOf(SDL_Renderer* renderer, SDL_Surface* surface) {
+SDL_Texture* SdlTextureTable::textureOf(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Rect* translucent) {
     if (surface == nullptr) {
         return nullptr;
+    }
+    if (translucent != nullptr) {
+        *translucent = translucentArea(surface);
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     SDL_FreeSurface(surface);
@@ -51,17 +56,17 @@ SDL_Texture* SdlTextureTable::textureOf(SDL_Renderer* renderer, SDL_Surface* sur
     return texture;
 }
 
-TextureHandle SdlTextureTable::add(SDL_Texture* texture) {
+TextureHandle SdlTextureTable::add(SDL_Texture* texture, SDL_Rect translucent) {
     // Handles are never reused, so a stale handle can only miss, never draw someone else's picture.
     const TextureHandle handle = m_next++;
-    m_entries.emplace(handle, Entry{texture, {}, PictureFormat::Qoi, {}});
+    m_entries.emplace(handle, Entry{texture, {}, PictureFormat::Qoi, {}, translucent});
     return handle;
 }
 
 TextureHandle SdlTextureTable::addFile(const std::filesystem::path& file, PictureFormat format,
                                        const std::string& name) {
     const TextureHandle handle = m_next++;
-    m_entries.emplace(handle, Entry{nullptr, file, format, name});
+    m_entries.emplace(handle, Entry{nullptr, file, format, name, kAnywhere});
     return handle;
 }
 
@@ -81,7 +86,7 @@ void SdlTextureTable::materialise(Entry& entry) const {
         diagnostic("missing or unreadable image: %s", entry.name.c_str());
         surface = makePlaceholderSurface();
     }
-    entry.texture = textureOf(m_renderer, surface);
+    entry.texture = textureOf(m_renderer, surface, &entry.translucent);
     if (m_textureMade) {
         m_textureMade(entry.file);
     }
@@ -97,6 +102,11 @@ SDL_Texture* SdlTextureTable::find(TextureHandle handle) const {
         materialise(it->second);
     }
     return it->second.texture;
+}
+
+SDL_Rect SdlTextureTable::translucent(TextureHandle handle) const {
+    const auto it = m_entries.find(handle);
+    return it == m_entries.end() ? kAnywhere : it->second.translucent;
 }
 
 bool SdlTextureTable::hasTexture(TextureHandle handle) const {
@@ -124,6 +134,67 @@ void SdlTextureTable::clear() {
         drop(entry);
     }
     m_entries.clear();
+}
+
+SDL_Rect translucentArea(SDL_Surface* surface) {
+    if (surface == nullptr) {
+        return {};
+    }
+    const SDL_Rect whole{0, 0, surface->w, surface->h};
+    const SDL_PixelFormat* format = surface->format;
+    if (SDL_HasColorKey(surface) == SDL_TRUE || format->palette != nullptr) {
+        return whole;
+    }
+    if (format->Amask == 0) {
+        return {};
+    }
+    if (format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) {
+        return whole;
+    }
+    const Uint32 alpha = format->Amask;
+    const auto pixel = [surface](int x, int y) {
+        Uint32 value = 0;
+        std::memcpy(&value,
+                    static_cast<const Uint8*>(surface->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * surface->pitch + static_cast<std::ptrdiff_t>(x) * 4,
+                    sizeof value);
+        return value;
+    };
+    // A pass over the whole row with nothing that stops early goes many pixels at a time.
+    const auto rowIsOpaque = [&](int y) {
+        Uint32 all = 0xffffffffu;
+        for (int x = 0; x < surface->w; ++x) {
+            all &= pixel(x, y);
+        }
+        return (all & alpha) == alpha;
+    };
+    int top = 0;
+    while (top < surface->h && rowIsOpaque(top)) {
+        ++top;
+    }
+    int bottom = surface->h;
+    while (bottom > top && rowIsOpaque(bottom - 1)) {
+        --bottom;
+    }
+    // Between them, each row only has to be looked at where it could still widen the area.
+    int left = surface->w;
+    int right = 0;
+    for (int y = top; y < bottom && (left > 0 || right < surface->w); ++y) {
+        for (int x = 0; x < left; ++x) {
+            if ((pixel(x, y) & alpha) != alpha) {
+                left = x;
+                break;
+            }
+        }
+        for (int x = surface->w - 1; x >= right; --x) {
+            if ((pixel(x, y) & alpha) != alpha) {
+                right = x + 1;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return bottom > top ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
 }
 
 } // namespace engine::sdl

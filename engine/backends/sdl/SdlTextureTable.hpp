@@ -3,6 +3,7 @@
 #include "engine/backends/sdl/SdlPictureLoader.hpp"
 #include "engine/services/ResourceProvider.hpp"
 
+#include <SDL_rect.h>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -30,8 +31,9 @@ public:
     SdlTextureTable(const SdlTextureTable&) = delete;
     SdlTextureTable& operator=(const SdlTextureTable&) = delete;
 
-    // Takes the texture over and returns its new handle (never 0).
-    [[nodiscard]] TextureHandle add(SDL_Texture* texture);
+    // Takes the texture over and returns its new handle (never 0). `translucent` is where the texture is
+    // not all fully opaque (see translucentArea); by default anywhere.
+    [[nodiscard]] TextureHandle add(SDL_Texture* texture, SDL_Rect translucent = kAnywhere);
     // A picture file whose texture is made when first asked for; `name` is the game's name for it, for the
     // line that reports a file found broken only then.
     [[nodiscard]] TextureHandle addFile(const std::filesystem::path& file, PictureFormat format,
@@ -39,6 +41,8 @@ public:
     // The texture of a handle, made now if the picture had none yet; null for 0, a released or an unknown
     // handle. A picture that turns out broken when decoded shows the placeholder, reported in one line.
     [[nodiscard]] SDL_Texture* find(TextureHandle handle) const;
+    // Where the handle's texture is not all fully opaque, once it has a texture (find makes it).
+    [[nodiscard]] SDL_Rect translucent(TextureHandle handle) const;
     // Whether the handle's texture exists already (tests and benchmarks).
     [[nodiscard]] bool hasTexture(TextureHandle handle) const;
     // Destroys the handle's texture; an unknown handle does nothing.
@@ -52,7 +56,12 @@ public:
     }
 
     // A texture of the surface (which it frees), blended by its alpha; null when SDL cannot make one.
-    [[nodiscard]] static SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface* surface);
+    // `translucent`, if given, is set to where the surface is not all fully opaque.
+    [[nodiscard]] static SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface* surface,
+                                                SDL_Rect* translucent = nullptr);
+
+    // A rectangle that holds any picture.
+    static constexpr SDL_Rect kAnywhere{0, 0, 1 << 30, 1 << 30};
 
 private:
     struct Entry {
@@ -61,6 +70,7 @@ private:
         std::filesystem::path file;
         PictureFormat format = PictureFormat::Qoi;
         std::string name;
+        SDL_Rect translucent = kAnywhere;
     };
     void materialise(Entry& entry) const;
     // Frees the entry's texture, if it has one.
@@ -76,5 +86,11 @@ private:
 
 // A new 64 x 64 magenta and black checker (the caller frees it); null when SDL cannot make one.
 [[nodiscard]] SDL_Surface* makePlaceholderSurface();
+
+// The smallest rectangle of the surface outside which every pixel is fully opaque (empty when all are;
+// the whole surface when that cannot be told). The renderer copies what lies outside it without
+// blending: the very same pixels, and SDL's software renderer copies several times faster than it
+// blends.
+[[nodiscard]] SDL_Rect translucentArea(SDL_Surface* surface);
 
 } // namespace engine::sdl

@@ -18,6 +18,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <memory>
 
 namespace engine::sdl {
 namespace {
@@ -277,6 +278,126 @@ TEST_F(SdlRendererTest, APictureLargerThanTheFrameAtItsOwnSizeKeepsEveryTexelInP
             const int column = mirror ? 219 - x : 30 + x;
             const sdltest::Rgba want = texelAt(column, y + 20);
             EXPECT_EQ(target.pixel(100 + x, y), (Color4B{want.r, want.g, want.b, 255})) << x << ", " << y;
+        }
+    }
+}
+
+struct ScaledAheadCase {
+    const char* name;
+    int outputWidth;
+    int outputHeight;
+    // SDL's filter when scaling: "nearest" (the off-screen target's) or "linear" (a window's).
+    const char* filter;
+    // Whether partly transparent pixels must come out exactly as SDL's scaled copy blends them: they do at
+    // the picture's own size and with the linear filter; with the nearest filter SDL blends while scaling
+    // and rounds differently from its blend at one size, by at most kBlendRounding per channel.
+    bool translucentExact;
+};
+constexpr int kBlendRounding = 2;
+
+// SDL's scaling filter for the textures made while this lives.
+struct ScalingFilter {
+    explicit ScalingFilter(const char* filter) { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, filter); }
+    ~ScalingFilter() { SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY); }
+    ScalingFilter(const ScalingFilter&) = delete;
+    ScalingFilter& operator=(const ScalingFilter&) = delete;
+};
+
+// The largest difference of a channel between two frames of the same size.
+int largestDifference(const SdlSurfaceTarget& a, const SdlSurfaceTarget& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const Color4B p = a.pixel(x, y);
+            const Color4B q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        }
+    }
+    return largest;
+}
+
+// The full-frame layers at sizes other than their own are scaled once and then copied, and their opaque
+// parts copied without blending: the pixels must be SDL's own, as a plain scaled, blended copy of the
+// same pictures gives them.
+TEST(SdlRendererScaling, FullFramePicturesShowTheSamePixelsAsSdlsOwnScaledCopy) {
+    SdlLibraries libraries{0};
+    ASSERT_TRUE(libraries.ok()) << libraries.error();
+    sdltest::TempFolder folder;
+    // A backdrop of texels that all differ, with a clear hole, and a layer over it of graded alpha.
+    ASSERT_TRUE(sdltest::writePng(folder / "backdrop.png", 160, 120, [](int x, int y) {
+        const bool hole = (x - 120) * (x - 120) + (y - 30) * (y - 30) < 15 * 15;
+        return sdltest::Rgba{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                             static_cast<std::uint8_t>((x * 7 + y * 13) % 256),
+                             static_cast<std::uint8_t>(hole ? 0 : 255)};
+    }));
+    ASSERT_TRUE(sdltest::writePng(folder / "layer.png", 160, 120, [](int x, int y) {
+        return sdltest::Rgba{200, static_cast<std::uint8_t>(255 - y), 40,
+                             static_cast<std::uint8_t>(x < 80 ? 0 : (x * 3 + y) % 256)};
+    }));
+    const Size visible{200.0f, 150.0f};
+    // The pictures stretched over the whole frame, as the levels' layers are.
+    const Affine fullFrame{200.0f / 160.0f, 0.0f, 0.0f, 150.0f / 120.0f, 0.0f, 0.0f};
+    const std::vector<ScaledAheadCase> cases = {
+        {"the frame's own size", 200, 150, "nearest", false},
+        {"twice the frame", 400, 300, "nearest", false},
+        {"an odd size with bars", 517, 300, "nearest", false},
+        {"smaller than the pictures", 120, 90, "nearest", false},
+        {"the pictures' own size", 160, 120, "nearest", true},
+        {"twice the frame, filtered", 400, 300, "linear", true},
+        {"an odd size with bars, filtered", 333, 251, "linear", true},
+    };
+    for (const ScaledAheadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Pictures are decoded when first drawn, so the filter holds for the whole case.
+        const ScalingFilter filter{c.filter};
+        SdlSurfaceTarget drawn{c.outputWidth, c.outputHeight};
+        SdlSurfaceTarget expected{c.outputWidth, c.outputHeight};
+        ASSERT_TRUE(drawn.ok() && expected.ok());
+        SdlResourceProvider drawnPictures{drawn.renderer(), folder.path()};
+        SdlResourceProvider expectedPictures{expected.renderer(), folder.path()};
+        const auto backdrop = drawnPictures.loadImage("backdrop.png");
+        const auto layer = drawnPictures.loadImage("layer.png");
+        const auto plainBackdrop = expectedPictures.loadImage("backdrop.png");
+        const auto plainLayer = expectedPictures.loadImage("layer.png");
+        ASSERT_TRUE(backdrop && layer && plainBackdrop && plainLayer);
+        SdlRenderer renderer{drawn.renderer(), drawnPictures.textures(), visible};
+        // Where the renderer puts the frame, as SDL's copy is given it.
+        const Letterbox& box = renderer.letterbox();
+        for (const bool withLayer : {false, true}) {
+            SCOPED_TRACE(withLayer ? "backdrop and layer" : "backdrop");
+            // A second frame as well: a picture is scaled ahead once it is drawn at one size again.
+            for (int frame = 0; frame < 2; ++frame) {
+                renderer.beginFrame();
+                renderer.fillRect({0.0f, 0.0f, visible.width, visible.height}, Color4B{30, 90, 160, 255});
+                renderer.drawImage(backdrop->handle, {160.0f, 120.0f}, fullFrame, kWhite);
+                if (withLayer) {
+                    renderer.drawImage(layer->handle, {160.0f, 120.0f}, fullFrame, kWhite);
+                }
+                renderer.endFrame();
+            }
+            const Vec2 topLeft = box.toOutput({0.0f, visible.height});
+            const Vec2 bottomRight = box.toOutput({visible.width, 0.0f});
+            const SDL_FRect whole{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+            const SDL_Rect clip{static_cast<int>(std::lround(topLeft.x)),
+                                static_cast<int>(std::lround(topLeft.y)),
+                                static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
+                                static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
+            SDL_Renderer* plain = expected.renderer();
+            SDL_RenderSetClipRect(plain, nullptr);
+            SDL_SetRenderDrawColor(plain, 0, 0, 0, 255);
+            SDL_RenderClear(plain);
+            SDL_RenderSetClipRect(plain, &clip);
+            SDL_SetRenderDrawBlendMode(plain, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(plain, 30, 90, 160, 255);
+            SDL_RenderFillRectF(plain, &whole);
+            SDL_RenderCopyF(plain, expectedPictures.textures().find(plainBackdrop->handle), nullptr, &whole);
+            if (withLayer) {
+                SDL_RenderCopyF(plain, expectedPictures.textures().find(plainLayer->handle), nullptr, &whole);
+            }
+            SDL_RenderPresent(plain);
+            // Which texel lands on which pixel is SDL's own: exact wherever no partial alpha is blended.
+            EXPECT_LE(largestDifference(drawn, expected),
+                      withLayer && !c.translucentExact ? kBlendRounding : 0);
         }
     }
 }

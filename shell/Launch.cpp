@@ -22,8 +22,10 @@ ShellServices::ShellServices(const ShellOptions& options, const ShellContext& co
     : store(storePathFor(options, *context.log), *context.log, context.storeRanges)
     , ads(*context.log)
     // Without a resource folder there is no sound to play, and one line per effect would say nothing new.
-    , audio(engine::sdl::makeAudioEngine(options.mute || context.resourceFolder.empty(),
-                                         context.resourceFolder, *context.log)) {}
+    , audio(engine::sdl::makeAudioEngine(
+          options.mute || context.resourceFolder.empty(), context.resourceFolder, *context.log,
+          context.endsTheProcess ? engine::sdl::SdlAudioEngine::DeviceRelease::WithTheProcess
+                                 : engine::sdl::SdlAudioEngine::DeviceRelease::Close)) {}
 
 engine::Application* enterGame(const ShellContext& context) {
     context.entry(nullptr, nullptr);

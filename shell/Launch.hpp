@@ -27,6 +27,9 @@ struct ShellContext {
     // The command that plays the example script headless, said when no window opens; empty when the
     // example is nowhere to be found (a general form is said instead).
     std::string headlessExample;
+    // Set when the process ends with the run (the program, not a test): what the end of a process
+    // closes anyway is then left to it.
+    bool endsTheProcess = false;
 };
 
 // The platform services that exist before the game's entry runs: the store, the ad facade, the audio.

@@ -134,10 +134,14 @@ int runShell(int argc, char** argv, LaunchEntry entry, std::span<const engine::S
                        "; playing on with placeholder pictures and no sound");
     }
     std::error_code noCurrentFolder;
-    const ShellContext context{entry, resources.folder.value_or(std::filesystem::path()), &log, storeRanges,
+    const ShellContext context{entry,
+                               resources.folder.value_or(std::filesystem::path()),
+                               &log,
+                               storeRanges,
                                headlessExampleCommand(argc > 0 ? argv[0] : "",
                                                       exampleFolders(programFolder()),
-                                                      std::filesystem::current_path(noCurrentFolder))};
+                                                      std::filesystem::current_path(noCurrentFolder)),
+                               true};
     if (options.headless) {
         return runHeadless(options, *script, context);
     }

@@ -51,4 +51,27 @@ TEST(Program, SavedValuesTheGameNeverWritesAreBroughtIntoRangeAtLaunch) {
     EXPECT_EQ(saved->at("Get_Current_Level").value, -3);
 }
 
+// The program leaves its sound device for the end of the process to close, rather than wait for SDL's
+// audio thread to play out its buffers: a run that ends while an effect sounds still ends cleanly, with
+// its progress saved and every line of its log written.
+TEST(Program, ARunThatEndsWhileASoundPlaysEndsCleanlyWithItsProgressSavedAndItsLogWhole) {
+    TempFolder folder;
+    // The title screen's play button (which clicks) opens the level select; then the script ends.
+    folder.write("play.txt", "wait 4\ntap 518 224\nquit\n");
+    ChildProgram program(PELK_TOVIN_PROGRAM,
+                         {"--headless", "--script", "play.txt", "--store", "progress.store"}, folder.path());
+    const ChildProgram::Ending ending = program.wait();
+    EXPECT_TRUE(ending.exited) << "ended by signal " << ending.signal;
+    EXPECT_EQ(ending.code, 0) << program.err();
+    // Only the ad stand-in's lines: no diagnostic (a sound device that did not open says so).
+    EXPECT_EQ(linesHolding(program.err(), "\n"), linesHolding(program.err(), "ads: ")) << program.err();
+    // Standard output goes to a file here, so the lines reach it only as the process ends.
+    EXPECT_NE(program.out().find("Current_Level_Int========================================"),
+              std::string::npos)
+        << program.out();
+    const auto saved = engine::desktop::parseStoreFile(test_support::readFile(folder / "progress.store"));
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->at("HINTS").value, 3);
+}
+
 } // namespace

@@ -26,11 +26,13 @@ constexpr std::size_t kMaxSoundBytes = std::size_t{16} << 20;
 
 } // namespace
 
-SdlAudioEngine::SdlAudioEngine(std::filesystem::path folder, LogSink& log)
+SdlAudioEngine::SdlAudioEngine(std::filesystem::path folder, LogSink& log, DeviceRelease release)
     : m_folder(std::move(folder))
-    , m_log(log) {}
+    , m_log(log)
+    , m_release(release) {}
 
-std::unique_ptr<SdlAudioEngine> SdlAudioEngine::open(std::filesystem::path folder, LogSink& log) {
+std::unique_ptr<SdlAudioEngine> SdlAudioEngine::open(std::filesystem::path folder, LogSink& log,
+                                                     DeviceRelease release) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log.diagnostic(std::string("audio: no sound system (") + SDL_GetError() + "); playing silently");
         return nullptr;
@@ -44,7 +46,7 @@ std::unique_ptr<SdlAudioEngine> SdlAudioEngine::open(std::filesystem::path folde
         return nullptr;
     }
     Mix_AllocateChannels(kChannels);
-    return std::unique_ptr<SdlAudioEngine>(new SdlAudioEngine(std::move(folder), log));
+    return std::unique_ptr<SdlAudioEngine>(new SdlAudioEngine(std::move(folder), log, release));
 }
 
 SdlAudioEngine::~SdlAudioEngine() {
@@ -53,6 +55,11 @@ SdlAudioEngine::~SdlAudioEngine() {
         if (sound != nullptr) {
             Mix_FreeChunk(sound);
         }
+    }
+    if (m_release == DeviceRelease::WithTheProcess) {
+        // Nothing plays any more and nothing the mixer reads is freed: its thread mixes silence until the
+        // process ends and closes the device.
+        return;
     }
     Mix_CloseAudio();
     Mix_Quit();
@@ -115,11 +122,12 @@ void SdlAudioEngine::resumeBackgroundMusic() {
     Mix_ResumeMusic();
 }
 
-std::unique_ptr<AudioEngine> makeAudioEngine(bool muted, const std::filesystem::path& folder, LogSink& log) {
+std::unique_ptr<AudioEngine> makeAudioEngine(bool muted, const std::filesystem::path& folder, LogSink& log,
+                                             SdlAudioEngine::DeviceRelease release) {
     if (muted) {
         return std::make_unique<SilentAudioEngine>();
     }
-    if (auto engine = SdlAudioEngine::open(folder, log)) {
+    if (auto engine = SdlAudioEngine::open(folder, log, release)) {
         return engine;
     }
     return std::make_unique<SilentAudioEngine>();

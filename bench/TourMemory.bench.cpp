@@ -10,6 +10,7 @@
 #include "tests/evidence/ScreenTour.hpp"
 #include "tests/evidence/harness/SdlGame.hpp"
 
+#include <SDL.h>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -46,6 +47,13 @@ void tourMemory(benchmark::State& state) {
         evidence::SdlGame game(evidence::builtResourceFolder(), evidence::allLevelsOpen(), {1024, 768},
                                output);
         if (!bench::gameStarted(state, game)) {
+            return;
+        }
+        // With no display behind DISPLAY, SDL falls back to a stand-in driver that no player sees.
+        const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+        if (output == evidence::Output::Window && driver != "x11" && driver != "wayland") {
+            state.SkipWithError(
+                ("no display to open a window on (SDL's video driver is \"" + driver + "\")").c_str());
             return;
         }
         const auto note = [&] { anonPeak = std::max(anonPeak, statusMegabytes("RssAnon")); };

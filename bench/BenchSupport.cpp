@@ -1,29 +1,30 @@
 #include "bench/BenchSupport.hpp"
 
-#include "engine/backends/sdl/SdlRenderer.hpp"
-#include "engine/backends/sdl/SdlResourceProvider.hpp"
-#include "engine/backends/sdl/SdlTextureTable.hpp"
+#include "engine/backends/desktop/StoreFormat.hpp"
 #include "engine/core/Director.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/Scene.hpp"
 #include "game/level/level_scenes.hpp"
+#include "game/state/game_state.hpp"
 #include "tests/evidence/harness/Player.hpp"
 #include "tests/evidence/harness/SdlGame.hpp"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
+#include <cerrno>
+#include <fcntl.h>
+#include <fstream>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#ifndef PELK_TOVIN_PROGRAM
+#error "PELK_TOVIN_PROGRAM names the built program"
+#endif
+
+extern char** environ;
 
 namespace bench {
 
 namespace {
 
 constexpr int kLevels = 10;
-constexpr int kSoftDotSize = 32;
-constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
-// Texture corners in the order the corners are given: the picture is y-up, the texture's rows run down.
-constexpr SDL_FPoint kUv[4] = {{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}};
-constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
 } // namespace
 
@@ -42,159 +43,208 @@ void startLevel(evidence::Player& player, int level) {
 int busiestLevel(evidence::SdlGame& game) {
     static int busiest = 0;
     if (busiest == 0) {
-        SDL_Texture* softDot = makeSoftDot(game.target().renderer());
-        DrawRecorder recorder(game.renderer(), game.provider().textures(), softDot);
+        SdlCallLog log;
         std::size_t most = 0;
         for (int level = 1; level <= kLevels; ++level) {
             game.setDrawing(false);
             startLevel(game, level);
-            game.engine().setRenderer(&recorder);
-            game.advance(kFrame);
-            if (recorder.draws().size() > most) {
-                most = recorder.draws().size();
+            game.renderer().setCallObserver(&log);
+            log.forget();
+            game.drawFrame();
+            game.renderer().setCallObserver(nullptr);
+            if (log.drawCalls() > most) {
+                most = log.drawCalls();
                 busiest = level;
             }
         }
-        game.setDrawing(false);
-        SDL_DestroyTexture(softDot);
     }
+    game.setDrawing(false);
     startLevel(game, busiest);
     return busiest;
 }
 
-DrawRecorder::DrawRecorder(engine::sdl::SdlRenderer& inner, const engine::sdl::SdlTextureTable& textures,
-                           SDL_Texture* softDot)
-    : m_inner(inner)
-    , m_textures(textures)
-    , m_softDot(softDot) {}
-
-void DrawRecorder::beginFrame() {
-    m_draws.clear();
-    m_inner.beginFrame();
+void SdlCallLog::forget() {
+    m_calls.clear();
+    m_vertices.clear();
+    m_indices.clear();
 }
 
-void DrawRecorder::endFrame() {
-    m_inner.endFrame();
-}
-
-void DrawRecorder::add(SDL_Texture* texture, const std::array<engine::Vec2, 4>& corners,
-                       engine::Color4B color, SDL_BlendMode blend) {
-    if (texture == nullptr || color.a == 0) {
-        return;
+std::size_t SdlCallLog::drawCalls() const {
+    std::size_t count = 0;
+    for (const Call& call : m_calls) {
+        count += call.kind == Call::Kind::Copy || call.kind == Call::Kind::Triangles ? 1 : 0;
     }
-    RawDraw draw;
-    draw.texture = texture;
-    draw.blend = blend;
-    draw.color = SDL_Color{color.r, color.g, color.b, color.a};
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const engine::Vec2 p = m_inner.letterbox().toOutput(corners[i]);
-        draw.corners[i] = SDL_Vertex{SDL_FPoint{p.x, p.y}, draw.color, kUv[i]};
+    return count;
+}
+
+void SdlCallLog::noteTextureState(SDL_Texture* texture, Call& call) {
+    SDL_GetTextureBlendMode(texture, &call.blend);
+    SDL_GetTextureColorMod(texture, &call.colour.r, &call.colour.g, &call.colour.b);
+    SDL_GetTextureAlphaMod(texture, &call.colour.a);
+}
+
+void SdlCallLog::target(SDL_Texture* texture) {
+    Call call;
+    call.kind = Call::Kind::Target;
+    call.texture = texture;
+    m_calls.push_back(call);
+}
+
+void SdlCallLog::clip(const SDL_Rect* area) {
+    Call call;
+    call.kind = area != nullptr ? Call::Kind::Clip : Call::Kind::NoClip;
+    if (area != nullptr) {
+        call.source = *area;
     }
-    const auto& c = draw.corners;
-    draw.upright = c[0].position.y == c[1].position.y && c[2].position.y == c[3].position.y &&
-                   c[0].position.x == c[3].position.x && c[1].position.x == c[2].position.x;
-    if (draw.upright) {
-        const float left = std::min(c[0].position.x, c[1].position.x);
-        const float right = std::max(c[0].position.x, c[1].position.x);
-        const float top = std::min(c[0].position.y, c[2].position.y);
-        const float bottom = std::max(c[0].position.y, c[2].position.y);
-        draw.rect = SDL_FRect{left, top, right - left, bottom - top};
-        const int horizontal = c[0].position.x > c[1].position.x ? SDL_FLIP_HORIZONTAL : 0;
-        // The first corner is the picture's bottom-left: above the third one on screen means flipped.
-        const int vertical = c[0].position.y < c[2].position.y ? SDL_FLIP_VERTICAL : 0;
-        draw.flip = static_cast<SDL_RendererFlip>(horizontal | vertical);
-    }
-    m_draws.push_back(std::move(draw));
+    m_calls.push_back(call);
 }
 
-void DrawRecorder::drawImage(engine::TextureHandle texture, engine::Size size, const engine::Affine& toWorld,
-                             engine::Color4B modulate) {
-    // A picture draws with its texture's own blend mode (opaque pictures copy without blending).
-    SDL_Texture* sdlTexture = m_textures.find(texture);
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    if (sdlTexture != nullptr) {
-        SDL_GetTextureBlendMode(sdlTexture, &blend);
-    }
-    add(sdlTexture,
-        std::array<engine::Vec2, 4>{toWorld.apply({0.0f, 0.0f}), toWorld.apply({size.width, 0.0f}),
-                                    toWorld.apply({size.width, size.height}),
-                                    toWorld.apply({0.0f, size.height})},
-        modulate, blend);
-    m_inner.drawImage(texture, size, toWorld, modulate);
+void SdlCallLog::clear(SDL_Color colour) {
+    Call call;
+    call.kind = Call::Kind::Clear;
+    call.colour = colour;
+    m_calls.push_back(call);
 }
 
-void DrawRecorder::drawParticle(engine::TextureHandle texture, engine::Vec2 center, float size,
-                                float rotation, engine::Color4B color, bool additive) {
-    const float half = size * 0.5f;
-    const float cosine = std::cos(rotation * kDegreesToRadians);
-    const float sine = std::sin(rotation * kDegreesToRadians);
-    const auto corner = [&](float dx, float dy) {
-        return engine::Vec2{center.x + dx * cosine + dy * sine, center.y - dx * sine + dy * cosine};
-    };
-    if (size > 0.0f) {
-        add(texture == 0 ? m_softDot : m_textures.find(texture),
-            std::array<engine::Vec2, 4>{corner(-half, -half), corner(half, -half), corner(half, half),
-                                        corner(-half, half)},
-            color, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    }
-    m_inner.drawParticle(texture, center, size, rotation, color, additive);
+void SdlCallLog::copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
+                      SDL_RendererFlip flip) {
+    Call call;
+    call.kind = Call::Kind::Copy;
+    call.texture = texture;
+    call.source = source;
+    call.area = target;
+    call.flip = flip;
+    noteTextureState(texture, call);
+    m_calls.push_back(call);
 }
 
-void DrawRecorder::fillRect(engine::Rect rect, engine::Color4B color) {
-    m_inner.fillRect(rect, color);
+void SdlCallLog::triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                           const int* indices, int indexCount) {
+    Call call;
+    call.kind = Call::Kind::Triangles;
+    call.texture = texture;
+    call.firstVertex = static_cast<int>(m_vertices.size());
+    call.vertexCount = vertexCount;
+    call.firstIndex = static_cast<int>(m_indices.size());
+    call.indexCount = indexCount;
+    m_vertices.insert(m_vertices.end(), vertices, vertices + vertexCount);
+    m_indices.insert(m_indices.end(), indices, indices + indexCount);
+    noteTextureState(texture, call);
+    m_calls.push_back(call);
 }
 
-void DrawRecorder::beginCapture(int slot) {
-    m_inner.beginCapture(slot);
+void SdlCallLog::fill(const SDL_FRect& area, SDL_Color colour, SDL_BlendMode blend) {
+    Call call;
+    call.kind = Call::Kind::Fill;
+    call.area = area;
+    call.colour = colour;
+    call.blend = blend;
+    m_calls.push_back(call);
 }
 
-void DrawRecorder::endCapture() {
-    m_inner.endCapture();
+void SdlCallLog::present() {
+    Call call;
+    call.kind = Call::Kind::Present;
+    m_calls.push_back(call);
 }
 
-void DrawRecorder::drawCapture(int slot, engine::Rect source, engine::Rect target, std::uint8_t alpha) {
-    m_inner.drawCapture(slot, source, target, alpha);
-}
-
-void replay(SDL_Renderer* renderer, const std::vector<RawDraw>& draws) {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    for (const RawDraw& draw : draws) {
-        SDL_SetTextureBlendMode(draw.texture, draw.blend);
-        if (draw.upright) {
-            SDL_SetTextureColorMod(draw.texture, draw.color.r, draw.color.g, draw.color.b);
-            SDL_SetTextureAlphaMod(draw.texture, draw.color.a);
-            SDL_RenderCopyExF(renderer, draw.texture, nullptr, &draw.rect, 0.0, nullptr, draw.flip);
-        } else {
-            SDL_RenderGeometry(renderer, draw.texture, draw.corners.data(),
-                               static_cast<int>(draw.corners.size()), kQuadIndices, 6);
+void SdlCallLog::replay(SDL_Renderer* renderer) const {
+    for (const Call& call : m_calls) {
+        switch (call.kind) {
+        case Call::Kind::Target:
+            SDL_SetRenderTarget(renderer, call.texture);
+            break;
+        case Call::Kind::Clip:
+            SDL_RenderSetClipRect(renderer, &call.source);
+            break;
+        case Call::Kind::NoClip:
+            SDL_RenderSetClipRect(renderer, nullptr);
+            break;
+        case Call::Kind::Clear:
+            SDL_SetRenderDrawColor(renderer, call.colour.r, call.colour.g, call.colour.b, call.colour.a);
+            SDL_RenderClear(renderer);
+            break;
+        case Call::Kind::Copy:
+            SDL_SetTextureBlendMode(call.texture, call.blend);
+            SDL_SetTextureColorMod(call.texture, call.colour.r, call.colour.g, call.colour.b);
+            SDL_SetTextureAlphaMod(call.texture, call.colour.a);
+            SDL_RenderCopyExF(renderer, call.texture, &call.source, &call.area, 0.0, nullptr, call.flip);
+            break;
+        case Call::Kind::Triangles:
+            SDL_SetTextureBlendMode(call.texture, call.blend);
+            SDL_SetTextureColorMod(call.texture, call.colour.r, call.colour.g, call.colour.b);
+            SDL_SetTextureAlphaMod(call.texture, call.colour.a);
+            SDL_RenderGeometry(renderer, call.texture, m_vertices.data() + call.firstVertex, call.vertexCount,
+                               m_indices.data() + call.firstIndex, call.indexCount);
+            break;
+        case Call::Kind::Fill:
+            SDL_SetRenderDrawBlendMode(renderer, call.blend);
+            SDL_SetRenderDrawColor(renderer, call.colour.r, call.colour.g, call.colour.b, call.colour.a);
+            SDL_RenderFillRectF(renderer, &call.area);
+            break;
+        case Call::Kind::Present:
+            SDL_RenderPresent(renderer);
+            break;
         }
     }
-    SDL_RenderPresent(renderer);
 }
 
-SDL_Texture* makeSoftDot(SDL_Renderer* renderer) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, kSoftDotSize, kSoftDotSize, 32, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) {
-        return nullptr;
+std::filesystem::path builtProgram() {
+    return PELK_TOVIN_PROGRAM;
+}
+
+void writeStore(const std::filesystem::path& file, const std::map<std::string, int>& saved) {
+    engine::desktop::StoreValues values;
+    for (const auto& [key, value] : saved) {
+        const auto type = key == game_keys::isRunMoreThanOnce ? engine::desktop::StoreType::Bool
+                                                              : engine::desktop::StoreType::Int;
+        values[key] = engine::desktop::StoreValue{type, value};
     }
-    const float radius = kSoftDotSize / 2.0f;
-    for (int y = 0; y < kSoftDotSize; ++y) {
-        auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < kSoftDotSize; ++x) {
-            const float d =
-                std::hypot(static_cast<float>(x) + 0.5f - radius, static_cast<float>(y) + 0.5f - radius);
-            const float a = std::clamp(1.0f - d / radius, 0.0f, 1.0f);
-            row[x * 4 + 0] = 255;
-            row[x * 4 + 1] = 255;
-            row[x * 4 + 2] = 255;
-            row[x * 4 + 3] = static_cast<std::uint8_t>(std::lround(a * 255.0f));
+    std::ofstream(file, std::ios::binary) << engine::desktop::formatStoreFile(values);
+}
+
+ProgramRun::ProgramRun(const std::vector<std::string>& arguments, const std::filesystem::path& folder) {
+    std::vector<std::string> words{builtProgram().string()};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    m_start = std::chrono::steady_clock::now();
+    if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        m_pid = -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+ProgramRun::~ProgramRun() {
+    wait();
+}
+
+double ProgramRun::secondsSinceStart() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+}
+
+bool ProgramRun::wait() {
+    if (m_pid <= 0) {
+        return false;
+    }
+    if (!m_ended) {
+        int status = 0;
+        while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
         }
+        m_seconds = secondsSinceStart();
+        m_ended = true;
+        m_succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
-    return texture;
+    return m_succeeded;
 }
 
 } // namespace bench

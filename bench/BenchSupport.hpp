@@ -1,20 +1,20 @@
 #pragma once
 
-// What several benchmarks share: a game that may fail to start, the level that draws the most, and the draws
-// of one frame recorded so that plain SDL calls can replay them without the engine.
+// What several benchmarks share: a game that may fail to start, the level that draws the most, the SDL
+// calls of a frame kept so that they can be made again without the engine, and the built program run as
+// a whole process.
 
+#include "engine/backends/sdl/SdlRenderer.hpp"
 #include "engine/core/Geometry.hpp"
-#include "engine/services/Renderer.hpp"
 
 #include <SDL.h>
-#include <array>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <sys/types.h>
 #include <vector>
-
-namespace engine::sdl {
-class SdlRenderer;
-class SdlTextureTable;
-} // namespace engine::sdl
 
 namespace evidence {
 class Player;
@@ -35,54 +35,81 @@ inline constexpr long kFramesOfPlay = 30 * 60;
 // Replaces the running scene by a new scene of `level` and plays it for kIntoLevel.
 void startLevel(evidence::Player& player, int level);
 
-// The level (1 to 10) whose frame at kIntoLevel draws the most pictures and particles, found once with
-// the real resource pack in `game` (which it leaves on that level).
+// The level (1 to 10) whose frame at kIntoLevel makes the most SDL drawing calls, found once with the
+// real resource pack in `game` (which it leaves on that level).
 [[nodiscard]] int busiestLevel(evidence::SdlGame& game);
 
-// One picture or particle of a frame as SDL draws it: a texture into four corners of the output.
-struct RawDraw {
-    SDL_Texture* texture = nullptr;
-    std::array<SDL_Vertex, 4> corners{};
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    // An upright rectangle, drawn as a copy (as the engine's renderer does).
-    bool upright = false;
-    SDL_FRect rect{};
-    SDL_RendererFlip flip = SDL_FLIP_NONE;
-    SDL_Color color{};
-};
-
-// Passes the frame on to the SDL renderer and keeps each draw in output pixels.
-class DrawRecorder final : public engine::Renderer {
+// The SDL calls of what the renderer drew since the last forget(), with the state each was made in, and
+// the same calls made again.
+class SdlCallLog final : public engine::sdl::SdlCallObserver {
 public:
-    DrawRecorder(engine::sdl::SdlRenderer& inner, const engine::sdl::SdlTextureTable& textures,
-                 SDL_Texture* softDot);
-    void beginFrame() override;
-    void endFrame() override;
-    void drawImage(engine::TextureHandle texture, engine::Size size, const engine::Affine& toWorld,
-                   engine::Color4B modulate) override;
-    void drawParticle(engine::TextureHandle texture, engine::Vec2 center, float size, float rotation,
-                      engine::Color4B color, bool additive) override;
-    void fillRect(engine::Rect rect, engine::Color4B color) override;
-    void beginCapture(int slot) override;
-    void endCapture() override;
-    void drawCapture(int slot, engine::Rect source, engine::Rect target, std::uint8_t alpha) override;
+    void forget();
+    // Makes every call again, in order, on `renderer`.
+    void replay(SDL_Renderer* renderer) const;
+    // Copies and triangle lists: the calls that draw pictures and particles.
+    [[nodiscard]] std::size_t drawCalls() const;
 
-    [[nodiscard]] const std::vector<RawDraw>& draws() const { return m_draws; }
+    void target(SDL_Texture* texture) override;
+    void clip(const SDL_Rect* area) override;
+    void clear(SDL_Color colour) override;
+    void copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
+              SDL_RendererFlip flip) override;
+    void triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                   int indexCount) override;
+    void fill(const SDL_FRect& area, SDL_Color colour, SDL_BlendMode blend) override;
+    void present() override;
 
 private:
-    void add(SDL_Texture* texture, const std::array<engine::Vec2, 4>& corners, engine::Color4B color,
-             SDL_BlendMode blend);
+    struct Call {
+        enum class Kind { Target, Clip, NoClip, Clear, Copy, Triangles, Fill, Present };
+        Kind kind = Kind::Present;
+        SDL_Texture* texture = nullptr;
+        SDL_Rect source{};
+        SDL_FRect area{};
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        SDL_Color colour{};
+        // Where the triangles' vertices and indices start in the log's lists, and how many there are.
+        int firstVertex = 0;
+        int vertexCount = 0;
+        int firstIndex = 0;
+        int indexCount = 0;
+    };
+    // The blend mode and the colour and alpha the texture is drawn with now.
+    static void noteTextureState(SDL_Texture* texture, Call& call);
 
-    engine::sdl::SdlRenderer& m_inner;
-    const engine::sdl::SdlTextureTable& m_textures;
-    SDL_Texture* m_softDot;
-    std::vector<RawDraw> m_draws;
+    std::vector<Call> m_calls;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<int> m_indices;
 };
 
-// Draws the recorded frame with plain SDL calls: clear, the draws in order, present.
-void replay(SDL_Renderer* renderer, const std::vector<RawDraw>& draws);
+// The program as it is built: the path of its executable.
+[[nodiscard]] std::filesystem::path builtProgram();
 
-// A white round dot for particles without a picture, like the engine's own.
-[[nodiscard]] SDL_Texture* makeSoftDot(SDL_Renderer* renderer);
+// Saved progress as the program's store file holds it, written to `file`.
+void writeStore(const std::filesystem::path& file, const std::map<std::string, int>& saved);
+
+// The built program run as a whole process in `folder`, its output thrown away. The clock starts as it is
+// spawned (it then calls exec), so what it costs to load its libraries counts.
+class ProgramRun {
+public:
+    ProgramRun(const std::vector<std::string>& arguments, const std::filesystem::path& folder);
+    ~ProgramRun();
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    [[nodiscard]] bool started() const { return m_pid > 0; }
+    [[nodiscard]] double secondsSinceStart() const;
+    // Waits for its end: true when it ended with status 0; seconds() is then from its start to its end.
+    bool wait();
+    [[nodiscard]] double seconds() const { return m_seconds; }
+
+private:
+    pid_t m_pid = -1;
+    std::chrono::steady_clock::time_point m_start;
+    double m_seconds = 0.0;
+    bool m_ended = false;
+    bool m_succeeded = false;
+};
 
 } // namespace bench

@@ -1,15 +1,43 @@
-// The frame of a level scene: its update alone, and update plus draw in SDL's software renderer at two
-// sizes beside plain SDL drawing the very same pictures in the same run. Everything runs on the real
-// resource pack, so the particle effects are the levels' own.
+// The frame of a level scene: its update alone, and the whole frame (update and draw in SDL's software
+// renderer) beside plain SDL making the very same drawing calls. Everything runs on the real resource
+// pack, so the particle effects are the levels' own.
 
 #include "bench/BenchSupport.hpp"
 #include "engine/core/Engine.hpp"
 #include "tests/evidence/harness/SdlGame.hpp"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kWarmUpSeconds = 0.5;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The median of `values` (which it sorts).
+double median(std::vector<double>& values) {
+    if (values.empty()) {
+        return 0.0;
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+// The bytes of a picture.
+std::vector<std::uint8_t> pixelsOf(SDL_Surface* surface) {
+    const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
+    return {bytes, bytes + static_cast<std::ptrdiff_t>(surface->h) * surface->pitch};
+}
 
 // The per-frame update of a level's scene (actions, timers, particles), nothing drawn.
 void levelUpdate(benchmark::State& state) {
@@ -33,62 +61,87 @@ void levelUpdate(benchmark::State& state) {
 }
 BENCHMARK(levelUpdate)->DenseRange(1, 10)->Unit(benchmark::kMicrosecond);
 
-// The game at a size with the level that draws the most running for kIntoLevel, nothing drawn yet.
-struct DrawnLevel {
-    DrawnLevel(int width, int height)
-        : game(evidence::builtResourceFolder(), evidence::allLevelsOpen(),
-               {static_cast<float>(width), static_cast<float>(height)}) {
-        if (game.ok()) {
-            game.setDrawing(false);
-            level = bench::busiestLevel(game);
-        }
-    }
-    evidence::SdlGame game;
-    int level = 0;
-};
-
-// Update plus draw of that level through the engine.
-void levelFrameEngine(benchmark::State& state) {
-    DrawnLevel drawn(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    if (!bench::gameStarted(state, drawn.game)) {
+// Pairs of one frame each, the level that draws the most running at W x H: the engine's whole frame
+// (update, scene walk, drawing), its SDL calls kept as it makes them, then at once plain SDL making those
+// very calls again (the same pictures, copies at their own size made ahead included) with nothing of the
+// engine. An iteration is a pair; its time is the engine's frame. `engine_ms` and `raw_ms` are the
+// medians of the two sides, `ratio` the median of the pairs' ratios (engine / raw), `ratio_p90` their 90th
+// percentile. Keeping the calls costs the engine's side a little; it is left in.
+void levelFrameEngineVsRawSdl(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    evidence::SdlGame game(evidence::builtResourceFolder(), evidence::allLevelsOpen(),
+                           {static_cast<float>(width), static_cast<float>(height)});
+    if (!bench::gameStarted(state, game)) {
         return;
     }
-    drawn.game.setDrawing(true);
+    const int level = bench::busiestLevel(game);
+    SDL_Renderer* renderer = game.target().renderer();
+    bench::SdlCallLog log;
+    game.setDrawing(true);
+    // Frames enough for the copies made ahead to exist before any is timed.
+    game.advance(kWarmUpSeconds);
+    game.renderer().setCallObserver(&log);
+    std::vector<std::uint8_t> frameDrawn;
+    std::vector<double> engine;
+    std::vector<double> raw;
+    std::vector<double> ratios;
     long frames = 0;
+    std::size_t draws = 0;
+    bool checked = false;
     for (auto _ : state) {
-        drawn.game.advance(bench::kFrame);
+        log.forget();
+        const auto start = Clock::now();
+        game.advance(bench::kFrame);
+        const double engineSeconds = secondsSince(start);
+        if (!checked) {
+            state.PauseTiming();
+            frameDrawn = pixelsOf(game.target().surface());
+            state.ResumeTiming();
+        }
+        const auto replayStart = Clock::now();
+        log.replay(renderer);
+        const double rawSeconds = secondsSince(replayStart);
+        if (!checked) {
+            // The raw side must draw the engine's very frame, or the two are not compared like with like.
+            checked = true;
+            if (pixelsOf(game.target().surface()) != frameDrawn) {
+                state.SkipWithError("plain SDL's replay does not draw the engine's frame");
+                break;
+            }
+        }
+        state.SetIterationTime(engineSeconds);
+        engine.push_back(engineSeconds * 1000.0);
+        raw.push_back(rawSeconds * 1000.0);
+        ratios.push_back(engineSeconds / rawSeconds);
+        draws = std::max(draws, log.drawCalls());
         if (++frames % bench::kFramesOfPlay == 0) {
             state.PauseTiming();
-            drawn.game.setDrawing(false);
-            bench::startLevel(drawn.game, drawn.level);
-            drawn.game.setDrawing(true);
+            game.setDrawing(false);
+            bench::startLevel(game, level);
+            game.setDrawing(true);
             state.ResumeTiming();
         }
     }
-    state.SetLabel("level " + std::to_string(drawn.level));
+    game.renderer().setCallObserver(nullptr);
+    std::vector<double> sortedRatios = ratios;
+    state.counters["engine_ms"] = median(engine);
+    state.counters["raw_ms"] = median(raw);
+    state.counters["ratio"] = median(ratios);
+    std::sort(sortedRatios.begin(), sortedRatios.end());
+    state.counters["ratio_p90"] = sortedRatios.empty() ? 0.0 : sortedRatios[sortedRatios.size() * 9 / 10];
+    state.SetLabel("level " + std::to_string(level) + ", up to " + std::to_string(draws) + " drawing calls");
 }
-
-// The same frame's pictures and particles drawn by plain SDL calls, with nothing of the engine.
-void levelFrameRawSdl(benchmark::State& state) {
-    DrawnLevel drawn(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    if (!bench::gameStarted(state, drawn.game)) {
-        return;
-    }
-    SDL_Renderer* renderer = drawn.game.target().renderer();
-    SDL_Texture* softDot = bench::makeSoftDot(renderer);
-    bench::DrawRecorder recorder(drawn.game.renderer(), drawn.game.provider().textures(), softDot);
-    drawn.game.engine().setRenderer(&recorder);
-    drawn.game.advance(bench::kFrame);
-    drawn.game.setDrawing(false);
-    const std::vector<bench::RawDraw> draws = recorder.draws();
-    for (auto _ : state) {
-        bench::replay(renderer, draws);
-    }
-    SDL_DestroyTexture(softDot);
-    state.SetLabel("level " + std::to_string(drawn.level) + ", " + std::to_string(draws.size()) + " draws");
-}
-
-BENCHMARK(levelFrameEngine)->Args({1024, 768})->Args({2048, 1536})->Unit(benchmark::kMillisecond);
-BENCHMARK(levelFrameRawSdl)->Args({1024, 768})->Args({2048, 1536})->Unit(benchmark::kMillisecond);
+// Ten seconds of play at 1024 x 768, five at 2048 x 1536.
+BENCHMARK(levelFrameEngineVsRawSdl)
+    ->Args({1024, 768})
+    ->Iterations(600)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(levelFrameEngineVsRawSdl)
+    ->Args({2048, 1536})
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -194,7 +194,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::useWindow() {
-    SDL_SetRenderTarget(m_renderer, nullptr);
+    sdlTarget(nullptr);
     int width = 0;
     int height = 0;
     if (SDL_GetRendererOutputSize(m_renderer, &width, &height) != 0) {
@@ -207,19 +207,76 @@ void SdlRenderer::useWindow() {
     m_mapping = Letterbox::fit({static_cast<float>(width), static_cast<float>(height)}, m_visible);
 }
 
+bool SdlRenderer::sdlTarget(SDL_Texture* texture) {
+    if (SDL_SetRenderTarget(m_renderer, texture) != 0) {
+        return false;
+    }
+    if (m_observer != nullptr) {
+        m_observer->target(texture);
+    }
+    return true;
+}
+
+void SdlRenderer::sdlClip(const SDL_Rect* area) {
+    SDL_RenderSetClipRect(m_renderer, area);
+    if (m_observer != nullptr) {
+        m_observer->clip(area);
+    }
+}
+
+void SdlRenderer::sdlClear(SDL_Color colour) {
+    SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderClear(m_renderer);
+    if (m_observer != nullptr) {
+        m_observer->clear(colour);
+    }
+}
+
+bool SdlRenderer::sdlCopy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
+                          SDL_RendererFlip flip) {
+    const bool copied = SDL_RenderCopyExF(m_renderer, texture, &source, &target, 0.0, nullptr, flip) == 0;
+    if (m_observer != nullptr) {
+        m_observer->copy(texture, source, target, flip);
+    }
+    return copied;
+}
+
+void SdlRenderer::sdlTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                               const int* indices, int indexCount) {
+    SDL_RenderGeometry(m_renderer, texture, vertices, vertexCount, indices, indexCount);
+    if (m_observer != nullptr) {
+        m_observer->triangles(texture, vertices, vertexCount, indices, indexCount);
+    }
+}
+
+void SdlRenderer::sdlFill(const SDL_FRect& area, SDL_Color colour, SDL_BlendMode blend) {
+    SDL_SetRenderDrawBlendMode(m_renderer, blend);
+    SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRectF(m_renderer, &area);
+    if (m_observer != nullptr) {
+        m_observer->fill(area, colour, blend);
+    }
+}
+
+void SdlRenderer::sdlPresent() {
+    SDL_RenderPresent(m_renderer);
+    if (m_observer != nullptr) {
+        m_observer->present();
+    }
+}
+
 void SdlRenderer::beginFrame() {
     useWindow();
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
+    sdlClip(nullptr);
+    sdlClear(SDL_Color{0, 0, 0, 255});
     // Nodes parked outside the frame must not show on the bars.
     const SDL_Rect picture = roundedArea(m_mapping.outputArea());
-    SDL_RenderSetClipRect(m_renderer, &picture);
+    sdlClip(&picture);
 }
 
 void SdlRenderer::endFrame() {
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_RenderPresent(m_renderer);
+    sdlClip(nullptr);
+    sdlPresent();
     ++m_frames;
     dropPrescaled(false);
 }
@@ -268,15 +325,19 @@ SDL_Texture* SdlRenderer::prescaled(TextureHandle picture, SDL_Texture* texture,
     SDL_Texture* drawingInto = SDL_GetRenderTarget(m_renderer);
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &blend);
-    const bool made = SDL_SetRenderTarget(m_renderer, copy) == 0 &&
-                      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE) == 0 &&
-                      SDL_RenderCopy(m_renderer, texture, nullptr, nullptr) == 0;
+    int sourceWidth = 0;
+    int sourceHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &sourceWidth, &sourceHeight);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    const bool made = sdlTarget(copy) &&
+                      sdlCopy(texture, SDL_Rect{0, 0, sourceWidth, sourceHeight},
+                              SDL_FRect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
     SDL_SetTextureBlendMode(texture, blend);
-    SDL_SetRenderTarget(m_renderer, drawingInto);
+    sdlTarget(drawingInto);
     // Back on the window, its clip to the frame holds again; a capture has none.
     if (drawingInto == nullptr) {
         const SDL_Rect frame = roundedArea(m_mapping.outputArea());
-        SDL_RenderSetClipRect(m_renderer, &frame);
+        sdlClip(&frame);
     }
     if (!made) {
         SDL_DestroyTexture(copy);
@@ -338,14 +399,14 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corn
     const bool quarterTurned = corners[0].x == corners[1].x && corners[1].y == corners[2].y &&
                                corners[2].x == corners[3].x && corners[3].y == corners[0].y;
     if (!quarterTurned) {
-        SDL_RenderGeometry(m_renderer, texture, vertices, 4, kQuadIndices, 6);
+        sdlTriangles(texture, vertices, 4, kQuadIndices, 6);
         return;
     }
     vertices[4].position =
         SDL_FPoint{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
     vertices[4].color = vertexColor;
     vertices[4].tex_coord = SDL_FPoint{(uv[0].x + uv[2].x) * 0.5f, (uv[0].y + uv[2].y) * 0.5f};
-    SDL_RenderGeometry(m_renderer, texture, vertices, 5, kFanIndices, 12);
+    sdlTriangles(texture, vertices, 5, kFanIndices, 12);
 }
 
 void SdlRenderer::drawUprightQuad(SDL_Texture* texture, TextureHandle picture,
@@ -417,8 +478,7 @@ void SdlRenderer::drawUprightQuad(SDL_Texture* texture, TextureHandle picture,
     if (m_software && !clip && ownSize && flip == SDL_FLIP_NONE && color.a == 255) {
         copyOpaqueApart(texture, source, target, translucent);
     } else if (!clip) {
-        SDL_RenderCopyExF(m_renderer, texture, &source, &target, 0.0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+        sdlCopy(texture, source, target, static_cast<SDL_RendererFlip>(flip));
     } else {
         const std::vector<Span> columns =
             visibleSpans({source.x, source.w, target.x, target.w}, (flip & SDL_FLIP_HORIZONTAL) != 0, frame.x,
@@ -430,8 +490,7 @@ void SdlRenderer::drawUprightQuad(SDL_Texture* texture, TextureHandle picture,
             for (const Span& column : columns) {
                 const SDL_Rect part{column.source, row.source, column.count, row.count};
                 const SDL_FRect placed{column.at, row.at, column.length, row.length};
-                SDL_RenderCopyExF(m_renderer, texture, &part, &placed, 0.0, nullptr,
-                                  static_cast<SDL_RendererFlip>(flip));
+                sdlCopy(texture, part, placed, static_cast<SDL_RendererFlip>(flip));
             }
         }
     }
@@ -446,7 +505,7 @@ void SdlRenderer::copyOpaqueApart(SDL_Texture* texture, const SDL_Rect& source, 
         blended = SDL_Rect{source.x, source.y, 0, 0};
     }
     if (blended.w * blended.h * kTranslucentShareBlendedWhole >= source.w * source.h) {
-        SDL_RenderCopyF(m_renderer, texture, &source, &target);
+        sdlCopy(texture, source, target);
         return;
     }
     // The parts above, below, left and right of the translucent part, then that part blended. At its
@@ -471,13 +530,13 @@ void SdlRenderer::copyOpaqueApart(SDL_Texture* texture, const SDL_Rect& source, 
     for (const SDL_Rect& part : opaque) {
         if (part.w > 0 && part.h > 0) {
             const SDL_FRect placed = place(part);
-            SDL_RenderCopyF(m_renderer, texture, &part, &placed);
+            sdlCopy(texture, part, placed);
         }
     }
     SDL_SetTextureBlendMode(texture, blend);
     if (blended.w > 0 && blended.h > 0) {
         const SDL_FRect placed = place(blended);
-        SDL_RenderCopyF(m_renderer, texture, &blended, &placed);
+        sdlCopy(texture, blended, placed);
     }
 }
 
@@ -522,8 +581,8 @@ void SdlRenderer::drawClippedQuad(SDL_Texture* texture, const std::array<Vec2, 4
     for (int i = 0; i < middle; ++i) {
         indices.insert(indices.end(), {i, (i + 1) % middle, middle});
     }
-    SDL_RenderGeometry(m_renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    sdlTriangles(texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                 static_cast<int>(indices.size()));
 }
 
 void SdlRenderer::drawImage(TextureHandle texture, Size size, const Affine& toWorld, Color4B modulate) {
@@ -575,9 +634,7 @@ void SdlRenderer::fillRect(Rect rect, Color4B color) {
     const Vec2 topLeft = m_mapping.toOutput({rect.minX, rect.maxY});
     const Vec2 bottomRight = m_mapping.toOutput({rect.maxX, rect.minY});
     const SDL_FRect area{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRectF(m_renderer, &area);
+    sdlFill(area, SDL_Color{color.r, color.g, color.b, color.a}, SDL_BLENDMODE_BLEND);
 }
 
 SDL_Texture* SdlRenderer::softDot() {
@@ -628,7 +685,7 @@ SDL_Texture* SdlRenderer::captureTexture(int slot) {
 void SdlRenderer::beginCapture(int slot) {
     SDL_Texture* capture = captureTexture(slot);
     m_capturing = true;
-    if (capture == nullptr || SDL_SetRenderTarget(m_renderer, capture) != 0) {
+    if (capture == nullptr || !sdlTarget(capture)) {
         if (!m_captureFailureReported) {
             m_captureFailureReported = true;
             diagnostic(
@@ -641,9 +698,8 @@ void SdlRenderer::beginCapture(int slot) {
     m_output = SDL_Rect{0, 0, static_cast<int>(std::lround(m_visible.width)),
                         static_cast<int>(std::lround(m_visible.height))};
     m_mapping = Letterbox::fit(m_visible, m_visible);
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
+    sdlClip(nullptr);
+    sdlClear(SDL_Color{0, 0, 0, 255});
 }
 
 void SdlRenderer::endCapture() {

@@ -4,15 +4,34 @@
 #include "engine/backends/sdl/SdlTextureTable.hpp"
 #include "engine/services/Renderer.hpp"
 
+#include <SDL_blendmode.h>
+#include <SDL_pixels.h>
 #include <SDL_rect.h>
+#include <SDL_render.h>
 #include <array>
 #include <cstdint>
 #include <vector>
 
-struct SDL_Renderer;
-struct SDL_Texture;
-
 namespace engine::sdl {
+
+// Told each SDL call by which the renderer draws, as it makes it: a benchmark keeps them to make the very
+// same calls again without the engine. A copy's or a triangle list's texture holds the blend mode and the
+// colour and alpha it is drawn with at the time of the call.
+class SdlCallObserver {
+public:
+    virtual ~SdlCallObserver() = default;
+    // Drawing goes into `texture` from now on; null for the window (or the off-screen picture).
+    virtual void target(SDL_Texture* texture) = 0;
+    // Null: no clip.
+    virtual void clip(const SDL_Rect* area) = 0;
+    virtual void clear(SDL_Color colour) = 0;
+    virtual void copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
+                      SDL_RendererFlip flip) = 0;
+    virtual void triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                           const int* indices, int indexCount) = 0;
+    virtual void fill(const SDL_FRect& area, SDL_Color colour, SDL_BlendMode blend) = 0;
+    virtual void present() = 0;
+};
 
 // Draws the scene walk on an SDL renderer (a window's or a software renderer on a surface).
 //
@@ -59,6 +78,9 @@ public:
     void drawCapture(int slot, Rect source, Rect target, std::uint8_t alpha) override;
 
     [[nodiscard]] const Letterbox& letterbox() const { return m_mapping; }
+    // Tells `observer` (null for none) every SDL drawing call from now on; it must outlive the renderer or
+    // be taken off first.
+    void setCallObserver(SdlCallObserver* observer) { m_observer = observer; }
 
     static constexpr int kCaptureSlots = 2;
     static constexpr int kSoftDotSize = 32;
@@ -84,11 +106,23 @@ private:
     void drawClippedQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners,
                          const std::array<Vec2, 4>& uv, Color4B color, const SDL_Rect& frame);
     void useWindow();
+    // Every SDL call that draws or sets where drawing goes is made through these, and told the observer;
+    // false when SDL failed.
+    bool sdlTarget(SDL_Texture* texture);
+    void sdlClip(const SDL_Rect* area);
+    void sdlClear(SDL_Color colour);
+    bool sdlCopy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
+                 SDL_RendererFlip flip = SDL_FLIP_NONE);
+    void sdlTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                      int indexCount);
+    void sdlFill(const SDL_FRect& area, SDL_Color colour, SDL_BlendMode blend);
+    void sdlPresent();
     [[nodiscard]] SDL_Texture* softDot();
     [[nodiscard]] SDL_Texture* captureTexture(int slot);
 
     SDL_Renderer* m_renderer;
     const SdlTextureTable& m_textures;
+    SdlCallObserver* m_observer = nullptr;
     Size m_visible;
     Letterbox m_mapping;
     // The picture drawn into: the window's output or a capture.

@@ -1,6 +1,7 @@
 #include "engine/backends/sdl/SdlPictureLoader.hpp"
 
 #include "engine/backends/sdl/ResourceFileChecks.hpp"
+#include "engine/backends/sdl/TranslucentArea.hpp"
 
 #include <SDL.h>
 #include <array>
@@ -8,33 +9,15 @@
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <vector>
-
-// The decoded pixels become the surface's own, freed by SDL_FreeSurface with SDL_free.
-#define QOI_MALLOC(size) SDL_malloc(size)
-#define QOI_FREE(pointer) SDL_free(pointer)
-#define QOI_NO_STDIO
-#define QOI_IMPLEMENTATION
-// The header's own C casts show through the two macros above.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wold-style-cast"
-#include <qoi.h>
-#pragma GCC diagnostic pop
 
 namespace engine::sdl {
 
 namespace {
 
 constexpr std::size_t kHeaderBytes = 24;
-constexpr std::string_view kQoiMagic = "qoif";
 constexpr std::array<unsigned char, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr std::uint32_t kPngHeaderLength = 13;
 constexpr std::string_view kPngHeaderChunk = "IHDR";
-// Every QOI file ends so; the decoder itself fills a cut file up with its last pixel instead of failing.
-constexpr std::string_view kQoiEnd{"\0\0\0\0\0\0\0\1", 8};
-// A file larger than the largest picture we accept, stored as plainly as QOI can, is not ours.
-constexpr std::uintmax_t kMaxQoiFileBytes =
-    std::uintmax_t{kMaxPictureSide} * std::uintmax_t{kMaxPictureSide} * 5 + 64;
 
 std::uint32_t bigEndian32(const unsigned char* bytes) {
     return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
@@ -43,6 +26,13 @@ std::uint32_t bigEndian32(const unsigned char* bytes) {
 
 bool acceptableSide(std::uint32_t side) {
     return side > 0 && side <= static_cast<std::uint32_t>(kMaxPictureSide);
+}
+
+DecodedPicture decodeWithArea(const std::filesystem::path& file) {
+    DecodedPicture picture;
+    picture.surface = decodeQoiFile(file);
+    picture.translucent = translucentArea(picture.surface);
+    return picture;
 }
 
 } // namespace
@@ -56,15 +46,10 @@ std::optional<PictureHeader> readPictureHeader(const std::filesystem::path& file
     PictureHeader header;
     std::uint32_t width = 0;
     std::uint32_t height = 0;
-    if (got >= 14 && start.starts_with(kQoiMagic)) {
-        const unsigned channels = bytes[12];
-        const unsigned colourSpace = bytes[13];
-        if ((channels != 3 && channels != 4) || colourSpace > 1) {
-            return std::nullopt;
-        }
+    if (const std::optional<QoiSize> qoi = qoiSize(start)) {
         header.format = PictureFormat::Qoi;
-        width = bigEndian32(&bytes[4]);
-        height = bigEndian32(&bytes[8]);
+        width = static_cast<std::uint32_t>(qoi->width);
+        height = static_cast<std::uint32_t>(qoi->height);
     } else if (got >= kHeaderBytes && std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin()) &&
                bigEndian32(&bytes[8]) == kPngHeaderLength && start.substr(12, 4) == kPngHeaderChunk) {
         header.format = PictureFormat::Png;
@@ -83,22 +68,24 @@ std::optional<PictureHeader> readPictureHeader(const std::filesystem::path& file
 
 SDL_Surface* decodeQoiFile(const std::filesystem::path& file) {
     const std::optional<std::string> bytes = readResourceFile(file, kMaxQoiFileBytes);
-    if (!bytes || !bytes->ends_with(kQoiEnd)) {
+    const std::optional<QoiSize> size = bytes ? qoiSize(*bytes) : std::nullopt;
+    if (!size) {
         return nullptr;
     }
-    qoi_desc description{};
-    void* pixels = qoi_decode(bytes->data(), static_cast<int>(bytes->size()), &description, 4);
-    if (pixels == nullptr) {
+    const std::ptrdiff_t pitch = static_cast<std::ptrdiff_t>(size->width) * 4;
+    // Every pixel is written by the decoder: the memory needs no clearing first, as SDL's own surfaces get.
+    void* pixels = SDL_malloc(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(size->height));
+    if (pixels == nullptr || !decodeQoi(*bytes, static_cast<std::uint8_t*>(pixels), pitch)) {
+        SDL_free(pixels);
         return nullptr;
     }
-    const int width = static_cast<int>(description.width);
-    const int height = static_cast<int>(description.height);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels, size->width, size->height, 32, static_cast<int>(pitch), SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         SDL_free(pixels);
         return nullptr;
     }
+    // The surface owns its pixels from now on: SDL_FreeSurface frees them with SDL_free.
     surface->flags &= ~static_cast<Uint32>(SDL_PREALLOC);
     return surface;
 }
@@ -115,7 +102,7 @@ SdlPictureLoader::~SdlPictureLoader() {
         m_worker.join();
     }
     for (auto& [file, job] : m_jobs) {
-        SDL_FreeSurface(job.surface);
+        SDL_FreeSurface(job.picture.surface);
     }
 }
 
@@ -148,27 +135,39 @@ void SdlPictureLoader::letGo(const std::filesystem::path& file) {
         it->second.abandoned = true;
         return;
     }
-    SDL_FreeSurface(it->second.surface);
+    SDL_FreeSurface(it->second.picture.surface);
     m_jobs.erase(it);
 }
 
-SDL_Surface* SdlPictureLoader::take(const std::filesystem::path& file) {
+std::optional<DecodedPicture> SdlPictureLoader::takeHeld(const std::filesystem::path& file) {
     std::unique_lock lock(m_mutex);
     const auto it = m_jobs.find(file);
-    if (it != m_jobs.end() && it->second.state != State::Queued) {
-        it->second.abandoned = false;
-        m_done.wait(lock, [&] { return it->second.state == State::Done; });
-        SDL_Surface* surface = it->second.surface;
-        m_jobs.erase(it);
-        return surface;
+    if (it == m_jobs.end()) {
+        return std::nullopt;
     }
-    if (it != m_jobs.end()) {
-        // Its turn has not come: decode it here rather than wait. The queue's entry finds no job and is
-        // passed over.
+    if (it->second.state == State::Queued) {
+        // Its turn has not come: the taker decodes it rather than wait. The queue's entry finds no job and
+        // is passed over.
         m_jobs.erase(it);
+        return std::nullopt;
     }
-    lock.unlock();
-    return decodeQoiFile(file);
+    it->second.abandoned = false;
+    m_done.wait(lock, [&] { return it->second.state == State::Done; });
+    const DecodedPicture picture = it->second.picture;
+    m_jobs.erase(it);
+    return picture;
+}
+
+std::optional<std::pair<std::filesystem::path, DecodedPicture>> SdlPictureLoader::takeDecoded() {
+    const std::lock_guard lock(m_mutex);
+    for (auto it = m_jobs.begin(); it != m_jobs.end(); ++it) {
+        if (it->second.state == State::Done && it->second.picture.surface != nullptr) {
+            std::pair<std::filesystem::path, DecodedPicture> taken{it->first, it->second.picture};
+            m_jobs.erase(it);
+            return taken;
+        }
+    }
+    return std::nullopt;
 }
 
 void SdlPictureLoader::finishQueued() {
@@ -180,7 +179,7 @@ std::size_t SdlPictureLoader::decodedCount() const {
     const std::lock_guard lock(m_mutex);
     std::size_t count = 0;
     for (const auto& [file, job] : m_jobs) {
-        count += job.surface != nullptr ? 1 : 0;
+        count += job.picture.surface != nullptr ? 1 : 0;
     }
     return count;
 }
@@ -189,8 +188,8 @@ std::size_t SdlPictureLoader::decodedBytes() const {
     const std::lock_guard lock(m_mutex);
     std::size_t bytes = 0;
     for (const auto& [file, job] : m_jobs) {
-        if (job.surface != nullptr) {
-            bytes += static_cast<std::size_t>(job.surface->pitch) * static_cast<std::size_t>(job.surface->h);
+        if (const SDL_Surface* surface = job.picture.surface) {
+            bytes += static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h);
         }
     }
     return bytes;
@@ -213,16 +212,16 @@ void SdlPictureLoader::work() {
         it->second.state = State::Decoding;
         ++m_decoding;
         lock.unlock();
-        SDL_Surface* surface = decodeQoiFile(file);
+        const DecodedPicture picture = decodeWithArea(file);
         lock.lock();
         // A decoding job is never erased by others (they mark it abandoned), so the iterator still holds.
         --m_decoding;
         if (it->second.abandoned) {
-            SDL_FreeSurface(surface);
+            SDL_FreeSurface(picture.surface);
             m_jobs.erase(it);
         } else {
             it->second.state = State::Done;
-            it->second.surface = surface;
+            it->second.picture = picture;
         }
         m_done.notify_all();
     }

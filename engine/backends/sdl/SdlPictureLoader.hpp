@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/backends/sdl/QoiDecoder.hpp"
+
+#include <SDL_rect.h>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -8,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 struct SDL_Surface;
 
@@ -21,15 +25,23 @@ struct PictureHeader {
     int height = 0;
 };
 
-// Sides beyond this are not a picture of ours; a header claiming more is refused before any decoding.
-inline constexpr int kMaxPictureSide = 16384;
-
 // The header of a QOI or PNG file; nullopt for anything else (or a side of 0 or over kMaxPictureSide).
 [[nodiscard]] std::optional<PictureHeader> readPictureHeader(const std::filesystem::path& file);
+
+// A QOI file too large for any picture we accept, stored as plainly as QOI can, is not ours.
+inline constexpr std::size_t kMaxQoiFileBytes =
+    std::size_t{kMaxPictureSide} * std::size_t{kMaxPictureSide} * 5 + 64;
 
 // Decodes a QOI file into a new RGBA32 surface (the caller frees it); null when it is not a whole QOI
 // picture. Needs nothing of SDL_image, so any thread may call it.
 [[nodiscard]] SDL_Surface* decodeQoiFile(const std::filesystem::path& file);
+
+// A picture decoded on its own surface (the taker frees it; null when the file was broken), and where it
+// is not all fully opaque (translucentArea).
+struct DecodedPicture {
+    SDL_Surface* surface = nullptr;
+    SDL_Rect translucent{};
+};
 
 // Decodes QOI pictures on a thread of its own, ahead of the moment the game draws them. It only makes
 // surfaces: textures are made by whoever takes a surface, on the thread that draws. What is decoded does
@@ -49,10 +61,13 @@ public:
     void hold(const std::filesystem::path& file);
     // One holder less; the last one drops a queued job or a decoded surface.
     void letGo(const std::filesystem::path& file);
-    // The decoded surface of a file (the caller frees it), taking it from the loader and ending every
-    // hold on it: decoded here if still queued or never asked for, waited for if being decoded now. Null
-    // when the file is not a whole QOI picture.
-    [[nodiscard]] SDL_Surface* take(const std::filesystem::path& file);
+    // The file's picture, taken from the loader, which ends every hold on it: waited for if being decoded
+    // now. Nullopt when nobody holds the file, or when its turn had not come (the loader then forgets it,
+    // and the taker decodes it where it wants it).
+    [[nodiscard]] std::optional<DecodedPicture> takeHeld(const std::filesystem::path& file);
+    // A picture decoded whole and not taken yet, taken as takeHeld would; nullopt when there is none.
+    // Never waits.
+    [[nodiscard]] std::optional<std::pair<std::filesystem::path, DecodedPicture>> takeDecoded();
     // Waits until nothing is queued or being decoded (tests and benchmarks).
     void finishQueued();
     // Surfaces decoded and not yet taken, and their bytes (the memory a prefetch holds).
@@ -64,7 +79,7 @@ private:
     struct Job {
         State state = State::Queued;
         int holders = 0;
-        SDL_Surface* surface = nullptr;
+        DecodedPicture picture;
         // Taken or dropped while being decoded: the worker frees what it made.
         bool abandoned = false;
     };

@@ -1,11 +1,12 @@
 #include "engine/backends/sdl/SdlTextureTable.hpp"
 
 #include "engine/backends/sdl/ResourceFileChecks.hpp"
+#include "engine/backends/sdl/TranslucentArea.hpp"
 #include "engine/core/Log.hpp"
 
 #include <SDL.h>
-#include <cstddef>
-#include <cstring>
+#include <cstdint>
+#include <string>
 
 namespace engine::sdl {
 
@@ -13,6 +14,10 @@ namespace {
 
 constexpr int kCheckerCell = 8;
 constexpr std::uint8_t kMagenta[3] = {255, 0, 255};
+
+// What became of a picture file: nullopt when the file turned out broken, otherwise its texture (null
+// when SDL could not make one).
+using Made = std::optional<SDL_Texture*>;
 
 } // namespace
 
@@ -35,7 +40,10 @@ SDL_Surface* makePlaceholderSurface() {
 }
 
 SdlTextureTable::SdlTextureTable(SDL_Renderer* renderer)
-    : m_renderer(renderer) {}
+    : m_renderer(renderer) {
+    SDL_RendererInfo info{};
+    m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlTextureTable::~SdlTextureTable() {
     clear();
@@ -71,26 +79,66 @@ TextureHandle SdlTextureTable::addFile(const std::filesystem::path& file, Pictur
 }
 
 void SdlTextureTable::materialise(Entry& entry) const {
-    SDL_Surface* surface = nullptr;
-    // A QOI picture named ahead may be decoded already; SDL_image (PNG) stays on the drawing thread.
-    if (entry.format == PictureFormat::Qoi) {
-        surface = m_loader.take(entry.file);
+    const auto fromSurface = [&](SDL_Surface* surface, SDL_Rect* translucent) -> Made {
+        if (surface == nullptr || surface->w <= 0 || surface->h <= 0) {
+            SDL_FreeSurface(surface);
+            return std::nullopt;
+        }
+        return textureOf(m_renderer, surface, translucent);
+    };
+    Made made;
+    if (entry.format != PictureFormat::Qoi) {
+        // SDL_image stays on the drawing thread.
+        made = fromSurface(loadCheckedPicture(entry.file), &entry.translucent);
+    } else if (std::optional<DecodedPicture> decoded = m_loader.takeHeld(entry.file)) {
+        entry.translucent = decoded->translucent;
+        made = fromSurface(decoded->surface, nullptr);
+    } else if (m_software) {
+        made = decodeIntoTexture(entry.file, entry.translucent);
     } else {
-        surface = loadCheckedPicture(entry.file);
+        made = fromSurface(decodeQoiFile(entry.file), &entry.translucent);
     }
-    const bool whole = surface != nullptr && surface->w > 0 && surface->h > 0;
-    if (!whole) {
-        SDL_FreeSurface(surface);
+    if (!made) {
         // The header looked right but the rest is not: the size the game was given stays, the checker
         // fills it.
         diagnostic("missing or unreadable image: %s", entry.name.c_str());
-        surface = makePlaceholderSurface();
+        made = textureOf(m_renderer, makePlaceholderSurface(), &entry.translucent);
     }
-    entry.texture = textureOf(m_renderer, surface, &entry.translucent);
+    entry.texture = *made;
     if (m_textureMade) {
         m_textureMade(entry.file);
     }
     entry.file.clear();
+}
+
+std::optional<SDL_Texture*> SdlTextureTable::decodeIntoTexture(const std::filesystem::path& file,
+                                                               SDL_Rect& translucent) const {
+    const std::optional<std::string> bytes = readResourceFile(file, kMaxQoiFileBytes);
+    const std::optional<QoiSize> size = bytes ? qoiSize(*bytes) : std::nullopt;
+    if (!size) {
+        return std::nullopt;
+    }
+    // A streaming texture of SDL's software renderer is a surface whose pixels it lends out while locked:
+    // the picture is decoded right into them. (A static one would be filled by a copy, and one of a
+    // graphics card keeps a second copy in memory for locking.)
+    SDL_Texture* texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                             size->width, size->height);
+    SDL_Surface* pixels = nullptr;
+    if (texture == nullptr || SDL_LockTextureToSurface(texture, nullptr, &pixels) != 0) {
+        if (texture != nullptr) {
+            SDL_DestroyTexture(texture);
+        }
+        return nullptr;
+    }
+    const bool whole = decodeQoi(*bytes, static_cast<std::uint8_t*>(pixels->pixels), pixels->pitch);
+    translucent = translucentArea(pixels);
+    SDL_UnlockTexture(texture);
+    if (!whole) {
+        SDL_DestroyTexture(texture);
+        return std::nullopt;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
 }
 
 SDL_Texture* SdlTextureTable::find(TextureHandle handle) const {
@@ -134,67 +182,6 @@ void SdlTextureTable::clear() {
         drop(entry);
     }
     m_entries.clear();
-}
-
-SDL_Rect translucentArea(SDL_Surface* surface) {
-    if (surface == nullptr) {
-        return {};
-    }
-    const SDL_Rect whole{0, 0, surface->w, surface->h};
-    const SDL_PixelFormat* format = surface->format;
-    if (SDL_HasColorKey(surface) == SDL_TRUE || format->palette != nullptr) {
-        return whole;
-    }
-    if (format->Amask == 0) {
-        return {};
-    }
-    if (format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) {
-        return whole;
-    }
-    const Uint32 alpha = format->Amask;
-    const auto pixel = [surface](int x, int y) {
-        Uint32 value = 0;
-        std::memcpy(&value,
-                    static_cast<const Uint8*>(surface->pixels) +
-                        static_cast<std::ptrdiff_t>(y) * surface->pitch + static_cast<std::ptrdiff_t>(x) * 4,
-                    sizeof value);
-        return value;
-    };
-    // A pass over the whole row with nothing that stops early goes many pixels at a time.
-    const auto rowIsOpaque = [&](int y) {
-        Uint32 all = 0xffffffffu;
-        for (int x = 0; x < surface->w; ++x) {
-            all &= pixel(x, y);
-        }
-        return (all & alpha) == alpha;
-    };
-    int top = 0;
-    while (top < surface->h && rowIsOpaque(top)) {
-        ++top;
-    }
-    int bottom = surface->h;
-    while (bottom > top && rowIsOpaque(bottom - 1)) {
-        --bottom;
-    }
-    // Between them, each row only has to be looked at where it could still widen the area.
-    int left = surface->w;
-    int right = 0;
-    for (int y = top; y < bottom && (left > 0 || right < surface->w); ++y) {
-        for (int x = 0; x < left; ++x) {
-            if ((pixel(x, y) & alpha) != alpha) {
-                left = x;
-                break;
-            }
-        }
-        for (int x = surface->w - 1; x >= right; --x) {
-            if ((pixel(x, y) & alpha) != alpha) {
-                right = x + 1;
-                break;
-            }
-        }
-    }
-    SDL_UnlockSurface(surface);
-    return bottom > top ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
 }
 
 } // namespace engine::sdl

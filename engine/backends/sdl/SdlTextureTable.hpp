@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -73,10 +74,16 @@ private:
         SDL_Rect translucent = kAnywhere;
     };
     void materialise(Entry& entry) const;
+    // A QOI file decoded into a new streaming texture's own pixels (SDL's software renderer); nullopt when
+    // the file is broken, null when SDL could not make the texture.
+    [[nodiscard]] std::optional<SDL_Texture*> decodeIntoTexture(const std::filesystem::path& file,
+                                                                SDL_Rect& translucent) const;
     // Frees the entry's texture, if it has one.
     void drop(const Entry& entry) const;
 
     SDL_Renderer* m_renderer;
+    // SDL's software renderer, whose textures are surfaces in memory.
+    bool m_software = false;
     // Drawing is what makes textures; the table is the same to everyone who reads it.
     mutable std::unordered_map<TextureHandle, Entry> m_entries;
     mutable SdlPictureLoader m_loader;
@@ -86,11 +93,5 @@ private:
 
 // A new 64 x 64 magenta and black checker (the caller frees it); null when SDL cannot make one.
 [[nodiscard]] SDL_Surface* makePlaceholderSurface();
-
-// The smallest rectangle of the surface outside which every pixel is fully opaque (empty when all are;
-// the whole surface when that cannot be told). The renderer copies what lies outside it without
-// blending: the very same pixels, and SDL's software renderer copies several times faster than it
-// blends.
-[[nodiscard]] SDL_Rect translucentArea(SDL_Surface* surface);
 
 } // namespace engine::sdl

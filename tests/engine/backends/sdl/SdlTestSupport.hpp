@@ -7,12 +7,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <vector>
-// The back end holds the QOI code; its memory is SDL's.
+// QoiDecoder.test.cpp holds the reference QOI code.
 #include <qoi.h>
 
 namespace sdltest {
@@ -62,8 +63,8 @@ inline bool writeQoi(const std::filesystem::path& file, int width, int height,
     }
     const qoi_desc description{static_cast<unsigned>(width), static_cast<unsigned>(height), 4, QOI_SRGB};
     int size = 0;
-    const std::unique_ptr<void, decltype(&SDL_free)> encoded(qoi_encode(pixels.data(), &description, &size),
-                                                             &SDL_free);
+    const std::unique_ptr<void, decltype(&std::free)> encoded(qoi_encode(pixels.data(), &description, &size),
+                                                              &std::free);
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
     out.write(static_cast<const char*>(encoded.get()), size);

@@ -1,0 +1,193 @@
+#include "engine/backends/sdl/QoiDecoder.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr std::string_view kMagic = "qoif";
+// Every QOI file ends so. A file without it was cut short: the reference decoder would fill the missing
+// pixels with the last one instead of failing.
+constexpr std::string_view kEndMarker{"\0\0\0\0\0\0\0\1", 8};
+
+constexpr std::uint8_t kOpRgb = 0xfe;
+constexpr std::uint8_t kOpRgba = 0xff;
+constexpr std::uint8_t kOpKindMask = 0xc0;
+constexpr std::uint8_t kOpIndex = 0x00;
+constexpr std::uint8_t kOpDiff = 0x40;
+constexpr std::uint8_t kOpLuma = 0x80;
+constexpr std::uint8_t kOpRun = 0xc0;
+constexpr std::size_t kIndexSize = 64;
+
+std::uint32_t bigEndian32(const unsigned char* bytes) {
+    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
+           (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]};
+}
+
+bool acceptableSide(std::uint32_t side) {
+    return side > 0 && side <= static_cast<std::uint32_t>(kMaxPictureSide);
+}
+
+struct Pixel {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 255;
+
+    // The four bytes in memory order, as they are stored.
+    [[nodiscard]] std::uint32_t bytes() const {
+        std::uint32_t value = 0;
+        std::memcpy(&value, this, sizeof value);
+        return value;
+    }
+    [[nodiscard]] std::size_t hash() const {
+        return static_cast<std::size_t>(r * 3 + g * 5 + b * 7 + a * 11) % kIndexSize;
+    }
+};
+static_assert(sizeof(Pixel) == 4);
+
+std::uint8_t plus(std::uint8_t channel, int difference) {
+    return static_cast<std::uint8_t>(channel + difference);
+}
+
+// Puts pixels down row after row.
+class Rows {
+public:
+    Rows(std::uint8_t* pixels, std::ptrdiff_t pitch, int width, int height)
+        : m_row(pixels)
+        , m_pitch(pitch)
+        , m_width(width)
+        , m_rowsLeft(height) {}
+
+    [[nodiscard]] bool full() const { return m_rowsLeft == 0; }
+
+    void put(std::uint32_t value) {
+        std::memcpy(m_row + static_cast<std::ptrdiff_t>(m_x) * 4, &value, sizeof value);
+        if (++m_x == m_width) {
+            nextRow();
+        }
+    }
+
+    // `count` times the same pixel, or as many as there is room for.
+    void repeat(std::uint32_t value, std::size_t count) {
+        while (count > 0 && !full()) {
+            const auto here = std::min(count, static_cast<std::size_t>(m_width - m_x));
+            std::uint8_t* at = m_row + static_cast<std::ptrdiff_t>(m_x) * 4;
+            for (std::size_t i = 0; i < here; ++i, at += 4) {
+                std::memcpy(at, &value, sizeof value);
+            }
+            m_x += static_cast<int>(here);
+            count -= here;
+            if (m_x == m_width) {
+                nextRow();
+            }
+        }
+    }
+
+    // Every pixel still to come.
+    [[nodiscard]] std::size_t left() const {
+        return m_rowsLeft == 0 ? 0
+                               : static_cast<std::size_t>(m_rowsLeft) * static_cast<std::size_t>(m_width) -
+                                     static_cast<std::size_t>(m_x);
+    }
+
+private:
+    void nextRow() {
+        m_x = 0;
+        m_row += m_pitch;
+        --m_rowsLeft;
+    }
+
+    std::uint8_t* m_row;
+    std::ptrdiff_t m_pitch;
+    int m_width;
+    int m_rowsLeft;
+    int m_x = 0;
+};
+
+} // namespace
+
+std::optional<QoiSize> qoiSize(std::string_view bytes) {
+    if (bytes.size() < kQoiHeaderBytes || !bytes.starts_with(kMagic)) {
+        return std::nullopt;
+    }
+    const auto* header = reinterpret_cast<const unsigned char*>(bytes.data());
+    const unsigned channels = header[12];
+    const unsigned colourSpace = header[13];
+    const std::uint32_t width = bigEndian32(header + 4);
+    const std::uint32_t height = bigEndian32(header + 8);
+    if ((channels != 3 && channels != 4) || colourSpace > 1 || !acceptableSide(width) ||
+        !acceptableSide(height)) {
+        return std::nullopt;
+    }
+    return QoiSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+bool decodeQoi(std::string_view bytes, std::uint8_t* pixels, std::ptrdiff_t pitch) {
+    const std::optional<QoiSize> size = qoiSize(bytes);
+    if (!size || bytes.size() < kQoiHeaderBytes + kEndMarker.size() || !bytes.ends_with(kEndMarker)) {
+        return false;
+    }
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    // An operation starting before the end marker reads at most four bytes more, all inside the marker.
+    const std::size_t operationsEnd = bytes.size() - kEndMarker.size();
+    std::size_t at = kQoiHeaderBytes;
+    std::array<Pixel, kIndexSize> seen{};
+    for (Pixel& pixel : seen) {
+        pixel.a = 0;
+    }
+    Pixel pixel;
+    Rows rows(pixels, pitch, size->width, size->height);
+    while (!rows.full() && at < operationsEnd) {
+        const std::uint8_t operation = data[at++];
+        std::size_t count = 1;
+        if (operation == kOpRgb) {
+            pixel.r = data[at];
+            pixel.g = data[at + 1];
+            pixel.b = data[at + 2];
+            at += 3;
+        } else if (operation == kOpRgba) {
+            pixel.r = data[at];
+            pixel.g = data[at + 1];
+            pixel.b = data[at + 2];
+            pixel.a = data[at + 3];
+            at += 4;
+        } else {
+            switch (operation & kOpKindMask) {
+            case kOpIndex:
+                pixel = seen[operation];
+                break;
+            case kOpDiff:
+                pixel.r = plus(pixel.r, ((operation >> 4) & 0x03) - 2);
+                pixel.g = plus(pixel.g, ((operation >> 2) & 0x03) - 2);
+                pixel.b = plus(pixel.b, (operation & 0x03) - 2);
+                break;
+            case kOpLuma: {
+                const std::uint8_t second = data[at++];
+                const int green = (operation & 0x3f) - 32;
+                pixel.r = plus(pixel.r, green - 8 + (second >> 4));
+                pixel.g = plus(pixel.g, green);
+                pixel.b = plus(pixel.b, green - 8 + (second & 0x0f));
+                break;
+            }
+            default:
+                count = static_cast<std::size_t>(operation & 0x3f) + 1;
+                break;
+            }
+        }
+        // The reference decoder remembers the pixel after every operation, runs and index look-ups too.
+        seen[pixel.hash()] = pixel;
+        if (count == 1) {
+            rows.put(pixel.bytes());
+        } else {
+            rows.repeat(pixel.bytes(), count);
+        }
+    }
+    rows.repeat(pixel.bytes(), rows.left());
+    return true;
+}
+
+} // namespace engine::sdl

@@ -9,6 +9,7 @@
 #include "tests/evidence/harness/SdlGame.hpp"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
@@ -245,6 +246,17 @@ bool ProgramRun::wait() {
         m_succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
     return m_succeeded;
+}
+
+double statusMegabytes(const std::string& name) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with(name + ":")) {
+            return std::strtod(line.c_str() + name.size() + 1, nullptr) / 1024.0;
+        }
+    }
+    return 0.0;
 }
 
 } // namespace bench

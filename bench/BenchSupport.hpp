@@ -89,6 +89,9 @@ private:
 // Saved progress as the program's store file holds it, written to `file`.
 void writeStore(const std::filesystem::path& file, const std::map<std::string, int>& saved);
 
+// A "Name: N kB" line of /proc/self/status (RssAnon, VmHWM), in megabytes; 0 where there is none.
+[[nodiscard]] double statusMegabytes(const std::string& name);
+
 // The built program run as a whole process in `folder`, its output thrown away. The clock starts as it is
 // spawned (it then calls exec), so what it costs to load its libraries counts.
 class ProgramRun {

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -23,18 +22,6 @@ constexpr double kTitleTime = 4.0;
 constexpr int kLevels = 10;
 constexpr double kPlayTime = 2.0;
 constexpr int kSecondVisit = 4;
-
-// A "Name: N kB" line of /proc/self/status, in megabytes.
-double statusMegabytes(const std::string& name) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.starts_with(name + ":")) {
-            return std::strtod(line.c_str() + name.size() + 1, nullptr) / 1024.0;
-        }
-    }
-    return 0.0;
-}
 
 void tourMemory(benchmark::State& state) {
     const auto output = static_cast<evidence::Output>(state.range(0));
@@ -56,7 +43,7 @@ void tourMemory(benchmark::State& state) {
                 ("no display to open a window on (SDL's video driver is \"" + driver + "\")").c_str());
             return;
         }
-        const auto note = [&] { anonPeak = std::max(anonPeak, statusMegabytes("RssAnon")); };
+        const auto note = [&] { anonPeak = std::max(anonPeak, bench::statusMegabytes("RssAnon")); };
         game.advance(kTitleTime);
         note();
         evidence::openLevelSelect(game);
@@ -71,7 +58,7 @@ void tourMemory(benchmark::State& state) {
         note();
     }
     state.counters["anon_peak_mb"] = anonPeak;
-    state.counters["rss_peak_mb"] = statusMegabytes("VmHWM");
+    state.counters["rss_peak_mb"] = bench::statusMegabytes("VmHWM");
     state.SetLabel(output == evidence::Output::Window ? "window" : "off-screen");
 }
 

@@ -43,7 +43,11 @@ std::filesystem::path plain(const std::filesystem::path& folder) {
 
 // The folder may come from the environment: no byte of it reaches the terminal as a control.
 std::string quoted(const std::filesystem::path& folder) {
-    return "\"" + engine::text::escapeBytes(folder.string()) + "\"";
+    // Appended rather than added to a literal: GCC 12 warns falsely (-Wrestrict) on "x" + string at -O3.
+    std::string text = "\"";
+    text += engine::text::escapeBytes(folder.string());
+    text += '"';
+    return text;
 }
 
 // One word of a shell command line: as it is when the shell would take it so, else in single quotes.

@@ -82,22 +82,12 @@ TEST(SceneChanges, AThousandChangesLeaveNothingOfTheScenesBehind) {
     evidence::Player& player = game;
     while (run.changes() < kSceneChanges) {
         for (int level = 1; level <= kLevels && run.changes() < kSceneChanges; ++level) {
-            ASSERT_NO_FATAL_FAILURE(run.change([&] { evidence::openLevelSelect(player); }));
-            ASSERT_NO_FATAL_FAILURE(run.change([&] { evidence::openLevel(player, level); }));
-            ASSERT_NO_FATAL_FAILURE(run.change([&] {
-                evidence::pauseLevel(player);
-                evidence::restartFromPause(player);
-            }));
-            ASSERT_NO_FATAL_FAILURE(run.change([&] { evidence::levelMenuFromSettings(player); }));
-            ASSERT_NO_FATAL_FAILURE(run.change([&] { evidence::openLevel(player, level); }));
-            ASSERT_NO_FATAL_FAILURE(run.change([&] {
-                evidence::completeLevel(player);
-                evidence::nextFromCompletion(player);
-            }));
-            ASSERT_NO_FATAL_FAILURE(run.change([&] {
-                evidence::pauseLevel(player);
-                evidence::homeFromPause(player);
-            }));
+            evidence::changeScenesThrough(player, level, [&](const std::function<void()>& step) {
+                if (!::testing::Test::HasFatalFailure()) {
+                    run.change(step);
+                }
+            });
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
             // Keeps the records of a long run from growing.
             game.clearRecords();
         }

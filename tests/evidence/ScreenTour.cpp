@@ -328,4 +328,24 @@ void restartFromGameOver(Player& player) {
     ASSERT_NO_FATAL_FAILURE(restartFromPause(player));
 }
 
+void changeScenesThrough(Player& player, int level,
+                         const std::function<void(const std::function<void()>&)>& change) {
+    change([&] { openLevelSelect(player); });
+    change([&] { openLevel(player, level); });
+    change([&] {
+        pauseLevel(player);
+        restartFromPause(player);
+    });
+    change([&] { levelMenuFromSettings(player); });
+    change([&] { openLevel(player, level); });
+    change([&] {
+        completeLevel(player);
+        nextFromCompletion(player);
+    });
+    change([&] {
+        pauseLevel(player);
+        homeFromPause(player);
+    });
+}
+
 } // namespace evidence

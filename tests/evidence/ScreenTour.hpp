@@ -4,6 +4,8 @@
 // waiting as long as the screen needs, then checking (gtest assertions) that the expected screen or
 // panel is there. Call them inside ASSERT_NO_FATAL_FAILURE.
 
+#include <functional>
+
 namespace evidence {
 
 class Player;
@@ -48,5 +50,11 @@ void toggleLevelSound(Player& player);
 void toggleTitleSound(Player& player);
 // Game-over panel -> the same level again.
 void restartFromGameOver(Player& player);
+
+// One round of scene changes through `level`, from the title screen back to it: level select, the level,
+// a restart, the level menu, the level again, completion and next, then home. `change` is called with each
+// step (it runs the step), so a caller can check or measure around every change.
+void changeScenesThrough(Player& player, int level,
+                         const std::function<void(const std::function<void()>&)>& change);
 
 } // namespace evidence

@@ -5,6 +5,7 @@
 // a whole process.
 
 #include "engine/backends/sdl/SdlRenderer.hpp"
+#include "engine/core/FrameRate.hpp"
 #include "engine/core/Geometry.hpp"
 
 #include <SDL.h>
@@ -25,7 +26,7 @@ namespace bench {
 
 // Seconds into a level at which its frames are measured: its opening is over and play runs.
 inline constexpr double kIntoLevel = 3.0;
-inline constexpr double kFrame = 1.0 / 60.0;
+inline constexpr double kFrame = engine::kFrameSeconds;
 // Frames measured in one visit of a level before it is started again, well inside its time limit.
 inline constexpr long kFramesOfPlay = 30 * 60;
 

@@ -2,8 +2,9 @@
 // (the scene built, the frame drawn, every picture it shows decoded and made a texture), and the slowest
 // frame of the next second (a fade shows the new level only from its middle). Every frame is drawn, as in
 // the game. The way there runs as fast as it can, but a player looks at the level's page for a second of
-// real time before tapping, and the second after the tap is played at 60 frames a second of real time:
-// what the game decodes ahead on its loader thread gets the time it would get in play, no more.
+// real time before tapping, and that second and the one after the tap are played at 60 frames a second of
+// real time: what the game decodes ahead on its loader thread, and makes textures of after the frames it
+// shows, gets the time it would get in play, no more.
 //   levelOpenFirstOfProcess/L: a new game, title, level select, level L: the first level of a process.
 //   levelOpenLaterFirstVisit/L: level 1 played first, back to the level select, then level L for the
 //     first time.
@@ -36,7 +37,8 @@ constexpr int kLevels = 10;
 // Played in each level of a tour before going back to the level select.
 constexpr double kPlayTime = 2.0;
 constexpr int kFramesWatched = 60;
-constexpr std::chrono::milliseconds kPageLook{1000};
+// A second of looking at the level's page.
+constexpr int kPageLookFrames = 60;
 constexpr std::chrono::microseconds kFramePeriod{16667};
 
 double secondsSince(Clock::time_point start) {
@@ -53,7 +55,12 @@ Opening tapLevel(evidence::SdlGame& game, int level) {
     evidence::showLevelSelectPage(game, (level - 1) / 2);
     auto* select = dynamic_cast<level_screen*>(game.director().runningScene()->children().front());
     const engine::Vec2 button = select->Level_Button[static_cast<std::size_t>(level - 1)]->position();
-    std::this_thread::sleep_for(kPageLook);
+    // The page is drawn meanwhile, frame after frame, as the game draws it.
+    const auto looking = Clock::now();
+    for (int frame = 1; frame <= kPageLookFrames; ++frame) {
+        game.drawFrame();
+        std::this_thread::sleep_until(looking + frame * kFramePeriod);
+    }
     Opening opening;
     const auto tapped = Clock::now();
     game.tap(button);

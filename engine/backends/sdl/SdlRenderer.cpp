@@ -279,6 +279,8 @@ void SdlRenderer::endFrame() {
     sdlPresent();
     ++m_frames;
     dropPrescaled(false);
+    // The frame is shown: pictures decoded ahead become textures now rather than in the frame a tap opens.
+    m_textures.makeAhead();
 }
 
 void SdlRenderer::dropPrescaled(bool all) {

@@ -66,7 +66,8 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void beginFrame() override;
-    // Shows the frame (a software renderer on a surface keeps it there for a screenshot).
+    // Shows the frame (a software renderer on a surface keeps it there for a screenshot), then makes
+    // textures of pictures decoded ahead (SdlTextureTable::makeAhead).
     void endFrame() override;
     void drawImage(TextureHandle texture, Size size, const Affine& toWorld, Color4B modulate) override;
     void drawParticle(TextureHandle texture, Vec2 center, float size, float rotation, Color4B color,

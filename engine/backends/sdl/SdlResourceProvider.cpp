@@ -43,11 +43,7 @@ SdlResourceProvider::SdlResourceProvider(SDL_Renderer* renderer, std::filesystem
     , m_folder(std::move(folder))
     , m_textures(renderer) {}
 
-SdlResourceProvider::~SdlResourceProvider() {
-    for (const std::filesystem::path& file : m_prefetched) {
-        m_textures.loader().letGo(file);
-    }
-}
+SdlResourceProvider::~SdlResourceProvider() = default;
 
 namespace {
 
@@ -138,15 +134,7 @@ void SdlResourceProvider::prefetchImages(const std::vector<std::string>& names) 
             files.push_back(*path);
         }
     }
-    // The new holds first, so that a file on both lists is not dropped and decoded again.
-    SdlPictureLoader& loader = m_textures.loader();
-    for (const std::filesystem::path& file : files) {
-        loader.hold(file);
-    }
-    for (const std::filesystem::path& file : m_prefetched) {
-        loader.letGo(file);
-    }
-    m_prefetched = std::move(files);
+    m_textures.prefetch(std::move(files));
 }
 
 std::optional<std::string> SdlResourceProvider::readText(const std::string& name) {

@@ -32,7 +32,8 @@ public:
     std::optional<ImageData> renderText(const std::string& fontFile, float fontSize,
                                         const std::string& text) override;
     void release(TextureHandle handle) override;
-    // QOI pictures decode on the loader's thread, held until the next call names other pictures.
+    // QOI pictures decode on the loader's thread and become textures after frames are shown, held until
+    // the next call names other pictures.
     void prefetchImages(const std::vector<std::string>& names) override;
     std::optional<std::string> readText(const std::string& name) override;
     // A new 64 x 64 magenta and black checker each time.
@@ -57,8 +58,6 @@ private:
     std::filesystem::path m_folder;
     SdlTextureTable m_textures;
     SdlFontCache m_fonts;
-    // The files the last prefetch holds in the loader.
-    std::vector<std::filesystem::path> m_prefetched;
 };
 
 } // namespace engine::sdl

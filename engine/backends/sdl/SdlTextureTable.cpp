@@ -5,6 +5,7 @@
 #include "engine/core/Log.hpp"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -79,6 +80,16 @@ TextureHandle SdlTextureTable::addFile(const std::filesystem::path& file, Pictur
 }
 
 void SdlTextureTable::materialise(Entry& entry) const {
+    if (const auto ahead = m_ahead.find(entry.file); ahead != m_ahead.end()) {
+        entry.texture = ahead->second.texture;
+        entry.translucent = ahead->second.translucent;
+        m_ahead.erase(ahead);
+        if (m_textureMade) {
+            m_textureMade(entry.file);
+        }
+        entry.file.clear();
+        return;
+    }
     const auto fromSurface = [&](SDL_Surface* surface, SDL_Rect* translucent) -> Made {
         if (surface == nullptr || surface->w <= 0 || surface->h <= 0) {
             SDL_FreeSurface(surface);
@@ -182,6 +193,47 @@ void SdlTextureTable::clear() {
         drop(entry);
     }
     m_entries.clear();
+    prefetch({});
+}
+
+void SdlTextureTable::prefetch(std::vector<std::filesystem::path> files) {
+    const auto listed = [&files](const std::filesystem::path& file) {
+        return std::find(files.begin(), files.end(), file) != files.end();
+    };
+    // The new holds first, so that a file on both lists is not dropped and decoded again; a picture made
+    // ahead is the loader's no more.
+    for (const std::filesystem::path& file : files) {
+        if (!m_ahead.contains(file)) {
+            m_loader.hold(file);
+        }
+    }
+    for (const std::filesystem::path& file : m_prefetched) {
+        m_loader.letGo(file);
+    }
+    std::erase_if(m_ahead, [&](const auto& made) {
+        if (listed(made.first)) {
+            return false;
+        }
+        SDL_DestroyTexture(made.second.texture);
+        return true;
+    });
+    m_prefetched = std::move(files);
+}
+
+void SdlTextureTable::makeAhead() const {
+    std::size_t made = 0;
+    while (made < kAheadBytesPerFrame) {
+        std::optional<std::pair<std::filesystem::path, DecodedPicture>> decoded = m_loader.takeDecoded();
+        if (!decoded) {
+            return;
+        }
+        const SDL_Surface* surface = decoded->second.surface;
+        made += static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h);
+        // Where SDL cannot make it now, the draw that needs it decodes the picture again.
+        if (SDL_Texture* texture = textureOf(m_renderer, decoded->second.surface)) {
+            m_ahead.emplace(std::move(decoded->first), Ahead{texture, decoded->second.translucent});
+        }
+    }
 }
 
 } // namespace engine::sdl

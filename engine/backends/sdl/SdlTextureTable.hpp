@@ -7,9 +7,11 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -23,8 +25,8 @@ namespace engine::sdl {
 // A picture file gets its handle at once (its size comes from its header) and its texture when it is
 // first drawn: pictures built into a scene but kept out of sight (a level's panels, parked off screen) cost
 // no decoding and no memory until they show. A QOI picture the game named ahead (prefetch) may have been
-// decoded on the loader's thread meanwhile; any other is decoded by the draw that needs it, so what a
-// frame shows never depends on the loader.
+// decoded on the loader's thread meanwhile, and made a texture after a frame was shown (makeAhead); any
+// other is decoded by the draw that needs it, so what a frame shows never depends on the loader.
 class SdlTextureTable {
 public:
     explicit SdlTextureTable(SDL_Renderer* renderer);
@@ -49,6 +51,15 @@ public:
     // Destroys the handle's texture; an unknown handle does nothing.
     void release(TextureHandle handle);
     void clear();
+    // QOI pictures the game is about to show, in place of the last list: decoded on the loader's thread,
+    // then made textures by makeAhead. What was made ahead for a picture no longer listed goes.
+    void prefetch(std::vector<std::filesystem::path> files);
+    // Makes textures of pictures the loader has decoded, up to kAheadBytesPerFrame of pixels (at least one
+    // picture, if any is decoded): for the time after a frame is shown, so that the frame a tap opens
+    // finds them made. A drawn picture takes its texture made ahead; makes nothing the frame shows.
+    void makeAhead() const;
+    // Pictures made textures ahead that no draw has taken yet (tests).
+    [[nodiscard]] std::size_t madeAheadCount() const { return m_ahead.size(); }
     [[nodiscard]] std::size_t size() const { return m_entries.size(); }
     [[nodiscard]] SdlPictureLoader& loader() const { return m_loader; }
     // Told the file of each picture as its texture is made (benchmarks).
@@ -63,6 +74,9 @@ public:
 
     // A rectangle that holds any picture.
     static constexpr SDL_Rect kAnywhere{0, 0, 1 << 30, 1 << 30};
+    // One full-frame picture's pixels: making them a texture costs a few milliseconds on SDL's software
+    // renderer (fresh memory for the texture, a copy), which a frame of the level select has to spare.
+    static constexpr std::size_t kAheadBytesPerFrame = std::size_t{1024} * 768 * 4;
 
 private:
     struct Entry {
@@ -80,6 +94,11 @@ private:
                                                                 SDL_Rect& translucent) const;
     // Frees the entry's texture, if it has one.
     void drop(const Entry& entry) const;
+    // A prefetched picture made a texture before any draw asked for it.
+    struct Ahead {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect translucent{};
+    };
 
     SDL_Renderer* m_renderer;
     // SDL's software renderer, whose textures are surfaces in memory.
@@ -87,6 +106,9 @@ private:
     // Drawing is what makes textures; the table is the same to everyone who reads it.
     mutable std::unordered_map<TextureHandle, Entry> m_entries;
     mutable SdlPictureLoader m_loader;
+    mutable std::map<std::filesystem::path, Ahead> m_ahead;
+    // The files the last prefetch named.
+    std::vector<std::filesystem::path> m_prefetched;
     std::function<void(const std::filesystem::path&)> m_textureMade;
     TextureHandle m_next = 1;
 };

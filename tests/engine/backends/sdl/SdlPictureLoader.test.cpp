@@ -4,6 +4,7 @@
 
 #include "SdlTestSupport.hpp"
 #include "engine/backends/sdl/SdlLibraries.hpp"
+#include "engine/backends/sdl/SdlRenderer.hpp"
 #include "engine/backends/sdl/SdlResourceProvider.hpp"
 #include "engine/backends/sdl/SdlSurfaceTarget.hpp"
 #include "engine/core/Log.hpp"
@@ -73,23 +74,32 @@ TEST_F(SdlPictureLoaderTest, APictureGetsItsTextureAtItsFirstDrawAndNothingIfItN
 }
 
 // Drawn at once (the draw decodes it), drawn while a prefetch may still be decoding it, drawn after a
-// prefetch decoded it, and a PNG put in by hand: one picture, the same pixels.
+// prefetch decoded it, drawn after it was made a texture ahead, and a PNG put in by hand: one picture,
+// the same pixels, and nothing of it kept beside its texture.
 TEST_F(SdlPictureLoaderTest, AFrameLooksTheSameWhoeverDecodedThePicture) {
+    enum class Way { AtTheDraw, WhileDecoding, Decoded, MadeAhead, Png };
     std::vector<std::vector<Color4B>> frames;
-    for (const int way : {0, 1, 2, 3}) {
-        SCOPED_TRACE(way);
+    for (const Way way : {Way::AtTheDraw, Way::WhileDecoding, Way::Decoded, Way::MadeAhead, Way::Png}) {
+        SCOPED_TRACE(static_cast<int>(way));
         SdlResourceProvider provider{target.renderer(), folder.path()};
-        if (way == 1 || way == 2) {
+        if (way != Way::AtTheDraw && way != Way::Png) {
             provider.prefetchImages({"a.png"});
         }
-        if (way == 2) {
+        if (way == Way::Decoded || way == Way::MadeAhead) {
             provider.loader().finishQueued();
             EXPECT_EQ(provider.loader().decodedCount(), 1u);
         }
-        const auto image = provider.loadImage(way == 3 ? "c.png" : "a.png");
+        if (way == Way::MadeAhead) {
+            provider.textures().makeAhead();
+            EXPECT_EQ(provider.textures().madeAheadCount(), 1u);
+            EXPECT_EQ(provider.loader().decodedCount(), 0u) << "the surface stays beside its texture";
+        }
+        const auto image = provider.loadImage(way == Way::Png ? "c.png" : "a.png");
         ASSERT_TRUE(image);
         frames.push_back(drawn(provider, image->handle));
         EXPECT_EQ(provider.loader().decodedCount(), 0u) << "the surface stays beside its texture";
+        EXPECT_EQ(provider.textures().madeAheadCount(), 0u)
+            << "a texture made ahead stays beside the drawn one";
     }
     for (std::size_t i = 1; i < frames.size(); ++i) {
         EXPECT_EQ(frames[i], frames[0]) << "way " << i;
@@ -106,6 +116,63 @@ TEST_F(SdlPictureLoaderTest, APrefetchHoldsOnlyTheLastListAndSkipsWhatIsNotQoi) 
     EXPECT_EQ(provider.loader().decodedCount(), 1u);
     provider.prefetchImages({});
     EXPECT_EQ(provider.loader().decodedCount(), 0u);
+}
+
+// What a prefetch made ahead is kept while the list names it, and made once however often it is named.
+TEST_F(SdlPictureLoaderTest, TexturesMadeAheadGoWithTheListThatNamedThem) {
+    SdlResourceProvider provider{target.renderer(), folder.path()};
+    const auto settle = [&] {
+        provider.loader().finishQueued();
+        provider.textures().makeAhead();
+    };
+    provider.prefetchImages({"a.png", "b.png"});
+    settle();
+    EXPECT_EQ(provider.textures().madeAheadCount(), 2u);
+    provider.prefetchImages({"b.png", "a.png"});
+    provider.loader().finishQueued();
+    EXPECT_EQ(provider.loader().decodedCount(), 0u) << "a picture made ahead is decoded again";
+    EXPECT_EQ(provider.textures().madeAheadCount(), 2u);
+    provider.prefetchImages({"b.png"});
+    EXPECT_EQ(provider.textures().madeAheadCount(), 1u);
+    provider.prefetchImages({});
+    settle();
+    EXPECT_EQ(provider.textures().madeAheadCount(), 0u);
+    EXPECT_EQ(provider.loader().decodedCount(), 0u);
+}
+
+// After each frame shown, pictures decoded ahead become textures, a full-frame picture's worth at most
+// (one picture at least).
+TEST_F(SdlPictureLoaderTest, AFrameShownMakesAtMostAFullFramesWorthOfTexturesAhead) {
+    constexpr int kFullWidth = 1024;
+    constexpr int kFullHeight = 768;
+    struct Case {
+        const char* what;
+        std::vector<std::string> names;
+        int width;
+        int height;
+        std::vector<std::size_t> madeAfterEachFrame;
+    };
+    const Case cases[] = {
+        {"small pictures", {"s1.png", "s2.png", "s3.png"}, kSide, kSide, {3}},
+        {"full-frame pictures", {"f1.png", "f2.png"}, kFullWidth, kFullHeight, {1, 2, 2}},
+        {"pictures larger than a frame", {"l1.png", "l2.png"}, kFullWidth * 2, kFullHeight, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string& name : c.names) {
+            const std::string stored = name.substr(0, name.size() - 4) + ".qoi";
+            ASSERT_TRUE(sdltest::writeSolidQoi(folder / stored, c.width, c.height, {9, 8, 7, 255}));
+        }
+        SdlResourceProvider provider{target.renderer(), folder.path()};
+        SdlRenderer renderer{target.renderer(), provider.textures(), {kSide, kSide}};
+        provider.prefetchImages(c.names);
+        provider.loader().finishQueued();
+        for (const std::size_t made : c.madeAfterEachFrame) {
+            renderer.beginFrame();
+            renderer.endFrame();
+            EXPECT_EQ(provider.textures().madeAheadCount(), made);
+        }
+    }
 }
 
 TEST_F(SdlPictureLoaderTest, AFileBrokenBehindAGoodHeaderDrawsThePlaceholderAndIsReportedOnce) {

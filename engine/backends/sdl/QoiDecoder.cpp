@@ -43,8 +43,14 @@ struct Pixel {
         std::memcpy(&value, this, sizeof value);
         return value;
     }
+    // (r * 3 + g * 5 + b * 7 + a * 11) % 64 in one multiplication: the channels spread 16 bits apart, so
+    // that the product's top 16 bits hold the weighted sum, which never exceeds 16 bits.
     [[nodiscard]] std::size_t hash() const {
-        return static_cast<std::size_t>(r * 3 + g * 5 + b * 7 + a * 11) % kIndexSize;
+        const std::uint64_t spread =
+            std::uint64_t{r} | std::uint64_t{b} << 16 | std::uint64_t{g} << 32 | std::uint64_t{a} << 48;
+        constexpr std::uint64_t kWeights =
+            11 | std::uint64_t{5} << 16 | std::uint64_t{7} << 32 | std::uint64_t{3} << 48;
+        return static_cast<std::size_t>((spread * kWeights) >> 48) % kIndexSize;
     }
 };
 static_assert(sizeof(Pixel) == 4);

@@ -260,7 +260,8 @@ SDL_Surface* loadCheckedPicture(const std::filesystem::path& path) {
     return IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
 }
 
-std::optional<std::string> readResourceFile(const std::filesystem::path& path, std::size_t maxBytes) {
+std::optional<std::string_view> readResourceFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                                 std::string& buffer) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
         return std::nullopt;
@@ -269,12 +270,25 @@ std::optional<std::string> readResourceFile(const std::filesystem::path& path, s
     if (error || size > maxBytes) {
         return std::nullopt;
     }
+    const auto bytes = static_cast<std::size_t>(size);
+    if (buffer.size() < bytes) {
+        buffer.resize(bytes);
+    }
     std::ifstream in(path, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!in || static_cast<std::size_t>(in.gcount()) != bytes.size()) {
+    in.read(buffer.data(), static_cast<std::streamsize>(bytes));
+    if (!in || static_cast<std::size_t>(in.gcount()) != bytes) {
         return std::nullopt;
     }
+    return std::string_view(buffer.data(), bytes);
+}
+
+std::optional<std::string> readResourceFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    std::string bytes;
+    const std::optional<std::string_view> read = readResourceFile(path, maxBytes, bytes);
+    if (!read) {
+        return std::nullopt;
+    }
+    bytes.resize(read->size());
     return bytes;
 }
 

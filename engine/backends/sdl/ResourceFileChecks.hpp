@@ -37,5 +37,9 @@ namespace engine::sdl {
 // it is read is not trusted).
 [[nodiscard]] std::optional<std::string> readResourceFile(const std::filesystem::path& path,
                                                           std::size_t maxBytes);
+// The same, read into `buffer`, which only ever grows: whoever reads many files one after the other
+// (pictures) then needs no fresh memory for each. The bytes are valid until the buffer is used again.
+[[nodiscard]] std::optional<std::string_view> readResourceFile(const std::filesystem::path& path,
+                                                               std::size_t maxBytes, std::string& buffer);
 
 } // namespace engine::sdl

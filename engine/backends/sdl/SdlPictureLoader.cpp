@@ -28,9 +28,10 @@ bool acceptableSide(std::uint32_t side) {
     return side > 0 && side <= static_cast<std::uint32_t>(kMaxPictureSide);
 }
 
-DecodedPicture decodeWithArea(const std::filesystem::path& file) {
+DecodedPicture decodeWithArea(const std::filesystem::path& file, std::string& buffer) {
     DecodedPicture picture;
-    picture.surface = decodeQoiFile(file);
+    const std::optional<std::string_view> bytes = readResourceFile(file, kMaxQoiFileBytes, buffer);
+    picture.surface = bytes ? decodeQoiSurface(*bytes) : nullptr;
     picture.translucent = translucentArea(picture.surface);
     return picture;
 }
@@ -68,14 +69,18 @@ std::optional<PictureHeader> readPictureHeader(const std::filesystem::path& file
 
 SDL_Surface* decodeQoiFile(const std::filesystem::path& file) {
     const std::optional<std::string> bytes = readResourceFile(file, kMaxQoiFileBytes);
-    const std::optional<QoiSize> size = bytes ? qoiSize(*bytes) : std::nullopt;
+    return bytes ? decodeQoiSurface(*bytes) : nullptr;
+}
+
+SDL_Surface* decodeQoiSurface(std::string_view bytes) {
+    const std::optional<QoiSize> size = qoiSize(bytes);
     if (!size) {
         return nullptr;
     }
     const std::ptrdiff_t pitch = static_cast<std::ptrdiff_t>(size->width) * 4;
     // Every pixel is written by the decoder: the memory needs no clearing first, as SDL's own surfaces get.
     void* pixels = SDL_malloc(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(size->height));
-    if (pixels == nullptr || !decodeQoi(*bytes, static_cast<std::uint8_t*>(pixels), pitch)) {
+    if (pixels == nullptr || !decodeQoi(bytes, static_cast<std::uint8_t*>(pixels), pitch)) {
         SDL_free(pixels);
         return nullptr;
     }
@@ -212,7 +217,7 @@ void SdlPictureLoader::work() {
         it->second.state = State::Decoding;
         ++m_decoding;
         lock.unlock();
-        const DecodedPicture picture = decodeWithArea(file);
+        const DecodedPicture picture = decodeWithArea(file, m_fileBytes);
         lock.lock();
         // A decoding job is never erased by others (they mark it abandoned), so the iterator still holds.
         --m_decoding;

@@ -10,6 +10,8 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -32,9 +34,10 @@ struct PictureHeader {
 inline constexpr std::size_t kMaxQoiFileBytes =
     std::size_t{kMaxPictureSide} * std::size_t{kMaxPictureSide} * 5 + 64;
 
-// Decodes a QOI file into a new RGBA32 surface (the caller frees it); null when it is not a whole QOI
-// picture. Needs nothing of SDL_image, so any thread may call it.
+// Decodes a QOI file (or its bytes) into a new RGBA32 surface (the caller frees it); null when it is not a
+// whole QOI picture. Needs nothing of SDL_image, so any thread may call it.
 [[nodiscard]] SDL_Surface* decodeQoiFile(const std::filesystem::path& file);
+[[nodiscard]] SDL_Surface* decodeQoiSurface(std::string_view bytes);
 
 // A picture decoded on its own surface (the taker frees it; null when the file was broken), and where it
 // is not all fully opaque (translucentArea).
@@ -93,6 +96,8 @@ private:
     std::deque<std::filesystem::path> m_queue;
     // Jobs the worker is decoding now.
     int m_decoding = 0;
+    // The worker's: the file being decoded.
+    std::string m_fileBytes;
     bool m_stopping = false;
     std::thread m_worker;
 };

@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/SdlRenderer.hpp"
 
+#include "engine/backends/sdl/PictureMemory.hpp"
 #include "engine/core/Log.hpp"
 
 #include <SDL.h>
@@ -279,8 +280,10 @@ void SdlRenderer::endFrame() {
     sdlPresent();
     ++m_frames;
     dropPrescaled(false);
-    // The frame is shown: pictures decoded ahead become textures now rather than in the frame a tap opens.
+    // The frame is shown: pictures decoded ahead become textures now rather than in the frame a tap opens,
+    // and what was given back before the last frames goes back to the system.
     m_textures.makeAhead();
+    PictureMemory::ofProcess().frameShown();
 }
 
 void SdlRenderer::dropPrescaled(bool all) {

@@ -107,7 +107,9 @@ void SdlTextureTable::materialise(Entry& entry) const {
     } else if (m_software) {
         made = decodeIntoTexture(entry.file, entry.translucent);
     } else {
-        made = fromSurface(decodeQoiFile(entry.file), &entry.translucent);
+        const std::optional<std::string_view> bytes =
+            readResourceFile(entry.file, kMaxQoiFileBytes, m_fileBytes);
+        made = fromSurface(bytes ? decodeQoiSurface(*bytes) : nullptr, &entry.translucent);
     }
     if (!made) {
         // The header looked right but the rest is not: the size the game was given stays, the checker
@@ -124,7 +126,7 @@ void SdlTextureTable::materialise(Entry& entry) const {
 
 std::optional<SDL_Texture*> SdlTextureTable::decodeIntoTexture(const std::filesystem::path& file,
                                                                SDL_Rect& translucent) const {
-    const std::optional<std::string> bytes = readResourceFile(file, kMaxQoiFileBytes);
+    const std::optional<std::string_view> bytes = readResourceFile(file, kMaxQoiFileBytes, m_fileBytes);
     const std::optional<QoiSize> size = bytes ? qoiSize(*bytes) : std::nullopt;
     if (!size) {
         return std::nullopt;

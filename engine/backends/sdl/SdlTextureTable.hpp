@@ -107,6 +107,8 @@ private:
     mutable std::unordered_map<TextureHandle, Entry> m_entries;
     mutable SdlPictureLoader m_loader;
     mutable std::map<std::filesystem::path, Ahead> m_ahead;
+    // The file being decoded by a draw.
+    mutable std::string m_fileBytes;
     // The files the last prefetch named.
     std::vector<std::filesystem::path> m_prefetched;
     std::function<void(const std::filesystem::path&)> m_textureMade;

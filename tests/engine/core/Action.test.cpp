@@ -1,5 +1,6 @@
 #include "engine/core/Action.hpp"
 
+#include "engine/core/FrameRate.hpp"
 #include "engine/core/IntervalActions.hpp"
 #include "engine/core/Node.hpp"
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using engine::kFrameSeconds;
 
 // The stepping contract shared by every interval action, seen through a delay (which changes nothing)
 // and a move-to (whose position shows how far it got).
@@ -37,15 +38,18 @@ TEST_P(IntervalFinish, IsDoneOnTheStepThatReachesItsDurationAndNotBefore) {
     EXPECT_TRUE(delay->isDone());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Actions, IntervalFinish,
-    testing::Values(
-        // Twelve frames add up to 0.2 s only up to rounding.
-        FinishCase{"TwelveFramesOfAFifth", 0.2, kFrame, 12},
-        FinishCase{"SixtyFramesOfASecond", 1.0, kFrame, 60}, FinishCase{"TwoQuarterSteps", 0.5, 0.25, 2},
-        FinishCase{"OneLargeStep", 0.5, 10.0, 1}, FinishCase{"ZeroDurationAtOnce", 0.0, kFrame, 1},
-        FinishCase{"ZeroDurationWithAZeroStep", 0.0, 0.0, 1}),
-    [](const testing::TestParamInfo<FinishCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Actions, IntervalFinish,
+                         testing::Values(
+                             // Twelve frames add up to 0.2 s only up to rounding.
+                             FinishCase{"TwelveFramesOfAFifth", 0.2, kFrameSeconds, 12},
+                             FinishCase{"SixtyFramesOfASecond", 1.0, kFrameSeconds, 60},
+                             FinishCase{"TwoQuarterSteps", 0.5, 0.25, 2},
+                             FinishCase{"OneLargeStep", 0.5, 10.0, 1},
+                             FinishCase{"ZeroDurationAtOnce", 0.0, kFrameSeconds, 1},
+                             FinishCase{"ZeroDurationWithAZeroStep", 0.0, 0.0, 1}),
+                         [](const testing::TestParamInfo<FinishCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 struct LeftoverCase {
     const char* name;

@@ -1,5 +1,6 @@
 #include "engine/core/CompositeActions.hpp"
 
+#include "engine/core/FrameRate.hpp"
 #include "engine/core/IntervalActions.hpp"
 #include "engine/core/Node.hpp"
 
@@ -11,13 +12,13 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using engine::kFrameSeconds;
 
 // Steps an action in frames for `seconds` (rounded to whole frames).
 void runFrames(engine::Action& action, double seconds) {
-    const long frames = std::lround(seconds / kFrame);
+    const long frames = std::lround(seconds / kFrameSeconds);
     for (long i = 0; i < frames; ++i) {
-        action.step(kFrame);
+        action.step(kFrameSeconds);
     }
 }
 
@@ -232,7 +233,7 @@ TEST(RepeatForever, AnActionWithoutDurationRunsOnceAStep) {
     blink->start(*node);
 
     for (int i = 0; i < 5; ++i) {
-        EXPECT_DOUBLE_EQ(blink->step(kFrame), 0.0);
+        EXPECT_DOUBLE_EQ(blink->step(kFrameSeconds), 0.0);
     }
     EXPECT_EQ(blink->cycles(), 5);
     EXPECT_EQ(node->color(), (engine::Color3B{5, 0, 0}));

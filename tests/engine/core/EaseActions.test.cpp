@@ -1,5 +1,6 @@
 #include "engine/core/EaseActions.hpp"
 
+#include "engine/core/FrameRate.hpp"
 #include "engine/core/IntervalActions.hpp"
 #include "engine/core/Node.hpp"
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using engine::kFrameSeconds;
 
 struct CurveCase {
     const char* name;
@@ -60,9 +61,9 @@ TEST_P(BackEasedMove, OvershootsOnTheWayAndEndsExactlyOnTheTarget) {
     auto move = c.make(engine::MoveTo::create(1.0, {100.0f, 50.0f}));
     move->start(*node);
 
-    const int sampleFrame = static_cast<int>(c.sampleAt / kFrame + 0.5);
+    const int sampleFrame = static_cast<int>(c.sampleAt / kFrameSeconds + 0.5);
     for (int frame = 0; frame < sampleFrame; ++frame) {
-        move->step(kFrame);
+        move->step(kFrameSeconds);
     }
     if (c.pastTarget) {
         EXPECT_GT(node->position().x, 100.0f);
@@ -71,7 +72,7 @@ TEST_P(BackEasedMove, OvershootsOnTheWayAndEndsExactlyOnTheTarget) {
     }
 
     while (!move->isDone()) {
-        move->step(kFrame);
+        move->step(kFrameSeconds);
     }
     EXPECT_EQ(node->position(), (engine::Vec2{100.0f, 50.0f}));
 }

@@ -1,5 +1,6 @@
 #include "engine/core/IntervalActions.hpp"
 
+#include "engine/core/FrameRate.hpp"
 #include "engine/core/Node.hpp"
 
 #include <cstdint>
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using engine::kFrameSeconds;
 
 // Everything an interval action may change on a node, compared as a whole so that an action that
 // touches more than it should is caught too.
@@ -78,7 +79,7 @@ class IntervalEnd : public testing::TestWithParam<EndCase> {};
 
 TEST_P(IntervalEnd, EndsInTheSameStateWhateverTheStepSize) {
     const EndCase& c = GetParam();
-    EXPECT_EQ(runToEnd(c, kFrame), c.end) << "in frames of 1/60 s";
+    EXPECT_EQ(runToEnd(c, kFrameSeconds), c.end) << "in frames of 1/60 s";
     EXPECT_EQ(runToEnd(c, 1.0 / 7.0), c.end) << "in steps of 1/7 s";
     EXPECT_EQ(runToEnd(c, 100.0), c.end) << "in one large step";
 }
@@ -252,7 +253,7 @@ TEST(TintBy, RunsThroughLowValuesAfterPassing255) {
     bool wrapped = false;
     int previous = 200;
     while (!tint->isDone()) {
-        tint->step(kFrame);
+        tint->step(kFrameSeconds);
         const int red = node->color().r;
         // Between frames the channel climbs by a few units, except once, where it wraps to the bottom.
         if (red < previous) {

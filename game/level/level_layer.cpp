@@ -8,10 +8,6 @@
 
 using namespace game;
 
-namespace {
-constexpr int kFirstLevelNumber = 1;
-} // namespace
-
 level_layer::level_layer() = default;
 
 level_layer::~level_layer() = default;
@@ -29,9 +25,9 @@ engine::Scene* level_layer::createScene(int Level_Number) {
 engine::Scene* game::createLevelScene(int Level_Number) {
     // Only the ten entry points exist; a number from elsewhere (a script, a save) must not build a scene
     // whose record and content disagree.
-    if (Level_Number < kFirstLevelNumber || Level_Number > kLevelCount) {
-        engine::diagnostic("there is no level %d; opening level %d", Level_Number, kFirstLevelNumber);
-        Level_Number = kFirstLevelNumber;
+    if (Level_Number < kFirstLevel || Level_Number > kLevelCount) {
+        engine::diagnostic("there is no level %d; opening level %d", Level_Number, kFirstLevel);
+        Level_Number = kFirstLevel;
     }
     return level_layer::createScene(Level_Number);
 }

@@ -14,7 +14,7 @@ engine::Scene* createLevelScene(int Level_Number);
 // The entry point of one level: a new scene holding a new level scene of that level.
 template <int Level_Number>
 struct LevelEntryPoint {
-    static_assert(Level_Number >= 1 && Level_Number <= kLevelCount);
+    static_assert(Level_Number >= kFirstLevel && Level_Number <= kLevelCount);
     static engine::Scene* createScene() { return createLevelScene(Level_Number); }
 };
 

@@ -174,8 +174,6 @@ constexpr std::array<level_content, kLevelCount> kRows = [] {
     return rows;
 }();
 
-constexpr int kFirstLevel = 1;
-
 } // namespace
 
 const level_content& game::LevelContentRows::operator[](int Level_Number) const {

@@ -11,6 +11,8 @@
 
 namespace game {
 
+// Levels are numbered from 1 to kLevelCount, as the player sees them.
+inline constexpr int kFirstLevel = 1;
 inline constexpr int kLevelCount = 10;
 inline constexpr int kItemCount = 10;
 inline constexpr int kSlotCount = 5;
@@ -147,7 +149,7 @@ inline constexpr std::array<LevelPositions, kLevelCount> kLevelPositions = [] {
 
 // The positions of level `levelNumber`, 1 to 10.
 [[nodiscard]] constexpr const LevelPositions& levelPositions(int levelNumber) {
-    return kLevelPositions[static_cast<std::size_t>(levelNumber - 1)];
+    return kLevelPositions[static_cast<std::size_t>(levelNumber - kFirstLevel)];
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 // of the script, in order, and the values of the commands must be ones the runner can use as they are.
 
 #include "engine/core/FrameRate.hpp"
+#include "engine/core/Text.hpp"
 #include "fuzz/FuzzCheck.hpp"
 #include "shell/Script.hpp"
 
@@ -61,8 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::require(
             shell::formatScriptError("s", error).starts_with("s:" + std::to_string(error.line) + ": "),
             "an error is shown as SCRIPT:LINE: MESSAGE");
-        fuzz::require(std::ranges::all_of(error.message,
-                                          [](unsigned char byte) { return byte >= 0x20 && byte < 0x7f; }),
+        fuzz::require(std::ranges::all_of(error.message, engine::text::isPrintableAscii),
                       "an error shows no byte of the script raw but printable ASCII");
     }
     return 0;

@@ -15,8 +15,6 @@ constexpr std::string_view kChecksumPrefix = "crc32 ";
 constexpr std::size_t kChecksumDigits = 8;
 constexpr char kQuote = '"';
 constexpr char kEscape = '%';
-constexpr unsigned char kFirstPlainByte = 0x20;
-constexpr unsigned char kLastPlainByte = 0x7E;
 
 // CRC-32 as zip and PNG use it (reflected polynomial 0xEDB88320), so any common tool can check a file.
 constexpr std::uint32_t kCrcPolynomial = 0xEDB88320u;
@@ -44,7 +42,7 @@ std::uint32_t crc32(std::string_view bytes) {
 }
 
 constexpr bool isPlainKeyByte(unsigned char c) {
-    return c >= kFirstPlainByte && c <= kLastPlainByte && c != kQuote && c != kEscape;
+    return text::isPrintableAscii(c) && c != kQuote && c != kEscape;
 }
 
 constexpr text::ByteEscape kKeyEscape{"%", true, isPlainKeyByte};

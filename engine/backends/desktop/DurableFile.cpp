@@ -54,8 +54,9 @@ const char* kindOf(mode_t mode) {
     }
 }
 
-std::string notRegularText(const std::filesystem::path& path, mode_t mode) {
-    return path.string() + " is " + kindOf(mode) + ", not a regular file";
+// "<subject> is a FIFO (named pipe), not a regular file".
+std::string notRegularText(std::string_view subject, mode_t mode) {
+    return std::string(subject) + " is " + kindOf(mode) + ", not a regular file";
 }
 
 class UniqueFd {
@@ -187,8 +188,7 @@ FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) 
         return cannotOpen();
     }
     if (!S_ISREG(info.st_mode)) {
-        return failedRead(FileRead::Status::NotRegular,
-                          std::string("it is ") + kindOf(info.st_mode) + ", not a regular file");
+        return failedRead(FileRead::Status::NotRegular, notRegularText("it", info.st_mode));
     }
     // Without blocking and without becoming a terminal's owner, in case something else stands there now.
     UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -248,7 +248,7 @@ std::optional<std::string> notARegularFile(const std::filesystem::path& path) {
     if (::lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) {
         return std::nullopt;
     }
-    return notRegularText(path, info.st_mode);
+    return notRegularText(path.string(), info.st_mode);
 }
 
 std::variant<std::filesystem::path, std::string> followSymlinks(const std::filesystem::path& path) {

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <optional>
 #include <string>
@@ -127,24 +128,27 @@ int runShell(int argc, char** argv, LaunchEntry entry, std::span<const engine::S
     if (!script) {
         return exitCode;
     }
-    const ResourceSearch resources = findResources();
+    // Asked once: the pack and the examples are both found from the program's own folder.
+    const std::optional<std::filesystem::path> ownFolder = programFolder();
+    const ResourceSearch resources = findResources(std::getenv(kResourcesVariable), ownFolder);
     if (!resources.folder) {
         // One line for the whole folder, rather than one for every file the game then asks for.
         log.diagnostic("pelk-tovin: " + describeResources(resources) +
                        "; playing on with placeholder pictures and no sound");
     }
-    std::error_code noCurrentFolder;
-    const ShellContext context{entry,
-                               resources.folder.value_or(std::filesystem::path()),
-                               &log,
-                               storeRanges,
-                               headlessExampleCommand(argc > 0 ? argv[0] : "",
-                                                      exampleFolders(programFolder()),
-                                                      std::filesystem::current_path(noCurrentFolder)),
-                               true};
+    ShellContext context{.entry = entry,
+                         .resourceFolder = resources.folder.value_or(std::filesystem::path()),
+                         .log = &log,
+                         .storeRanges = storeRanges,
+                         .headlessExample = {},
+                         .endsTheProcess = true};
     if (options.headless) {
         return runHeadless(options, *script, context);
     }
+    // Only a window that cannot open names the example, so only a launch that wants a window looks for it.
+    std::error_code noCurrentFolder;
+    context.headlessExample = headlessExampleCommand(argc > 0 ? argv[0] : "", exampleFolders(ownFolder),
+                                                     std::filesystem::current_path(noCurrentFolder));
     return runDesktop(options, context);
 }
 

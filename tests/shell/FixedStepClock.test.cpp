@@ -1,5 +1,7 @@
 #include "shell/FixedStepClock.hpp"
 
+#include "engine/core/FrameRate.hpp"
+
 #include <gtest/gtest.h>
 
 namespace shell {
@@ -19,7 +21,7 @@ TEST(FixedStepClock, SixtyFramesOfASixtiethAreSixtySteps) {
     FixedStepClock clock;
     int steps = 0;
     for (int frame = 0; frame < 600; ++frame) {
-        steps += clock.advance(1.0 / 60.0);
+        steps += clock.advance(engine::kFrameSeconds);
     }
     EXPECT_EQ(steps, 600);
 }

@@ -109,7 +109,8 @@ bool isSound(const std::string& name) {
 }
 
 bool isPicture(const std::string& name) {
-    return name.ends_with(".qoi") || name.ends_with(".png");
+    return name.ends_with(engine::sdl::kStoredPictureExtension) ||
+           name.ends_with(engine::sdl::kAskedPictureExtension);
 }
 
 enum class Fault { Missing, Garbage, CutShort };

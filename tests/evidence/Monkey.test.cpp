@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.hpp"
 #include "engine/core/Director.hpp"
+#include "engine/core/FrameRate.hpp"
 #include "engine/core/Node.hpp"
 #include "engine/core/Sprite.hpp"
 #include "game/level/level_layer.hpp"
@@ -140,7 +141,7 @@ public:
     // Where the run went, to show that it covered every screen.
     [[nodiscard]] std::string coverage() const {
         std::ostringstream out;
-        out << "frames " << m_frames << " (" << m_frames / 60 / 60
+        out << "frames " << m_frames << " (" << m_frames / engine::kFramesPerSecond / 60
             << " simulated minutes); frames per screen:";
         for (const auto& [screen, frames] : m_framesPerScreen) {
             out << " " << screen << " " << frames;

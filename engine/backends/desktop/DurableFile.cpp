@@ -340,7 +340,8 @@ void removeLeftoverTempFiles(const std::filesystem::path& path) {
 }
 
 FileLock::FileLock(const std::filesystem::path& lockFile) {
-    m_fd = ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, newFileMode());
+    // A plain create: the kernel applies the umask, so /proc is not read for a run that never saves.
+    m_fd = ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kNewFileMode);
     if (m_fd < 0) {
         m_error = describe("cannot make the lock file", lockFile);
         return;

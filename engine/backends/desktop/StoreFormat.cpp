@@ -14,7 +14,9 @@ namespace {
 constexpr std::string_view kChecksumPrefix = "crc32 ";
 constexpr std::size_t kChecksumDigits = 8;
 constexpr char kQuote = '"';
-constexpr char kEscape = '%';
+// Starts a %XX byte: one constant, so the escape the writer puts and the one the reader looks for agree.
+constexpr std::string_view kEscapeMark = "%";
+constexpr char kEscape = kEscapeMark.front();
 
 // CRC-32 as zip and PNG use it (reflected polynomial 0xEDB88320), so any common tool can check a file.
 constexpr std::uint32_t kCrcPolynomial = 0xEDB88320u;
@@ -45,7 +47,7 @@ constexpr bool isPlainKeyByte(unsigned char c) {
     return text::isPrintableAscii(c) && c != kQuote && c != kEscape;
 }
 
-constexpr text::ByteEscape kKeyEscape{"%", true, isPlainKeyByte};
+constexpr text::ByteEscape kKeyEscape{kEscapeMark, true, isPlainKeyByte};
 
 std::string escapeKey(std::string_view key) {
     return text::escapeBytes(key, kKeyEscape);

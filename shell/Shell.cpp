@@ -1,6 +1,7 @@
 #include "shell/Shell.hpp"
 
 #include "engine/backends/desktop/ConsoleLog.hpp"
+#include "engine/backends/desktop/DurableFile.hpp"
 #include "engine/core/Text.hpp"
 #include "shell/CommandLine.hpp"
 #include "shell/DesktopRunner.hpp"
@@ -8,9 +9,7 @@
 #include "shell/Script.hpp"
 #include "shell/ShellPaths.hpp"
 
-#include <array>
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -30,33 +29,21 @@ struct ScriptText {
     std::string problem;
 };
 
-std::string errnoText() {
-    return std::error_code(errno, std::generic_category()).message();
-}
-
 // Reads to the end: a file, a pipe (`--script <(...)`) or standard input alike.
 ScriptText readAll(int fd) {
     ScriptText script;
-    std::array<char, 4096> chunk{};
-    for (;;) {
-        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            script.problem = errnoText();
-            return script;
-        }
-        if (got == 0) {
-            return script;
-        }
-        script.text.append(chunk.data(), static_cast<std::size_t>(got));
-        if (script.text.size() > kMaxScriptBytes) {
-            script.problem = "it is larger than " + std::to_string(kMaxScriptBytes >> 20) +
-                             " MiB, the most a script may be";
-            return script;
-        }
+    switch (engine::desktop::readToEnd(fd, kMaxScriptBytes, script.text)) {
+    case engine::desktop::ReadToEnd::Failed:
+        script.problem = engine::desktop::errnoText();
+        break;
+    case engine::desktop::ReadToEnd::TooLarge:
+        script.problem =
+            "it is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB, the most a script may be";
+        break;
+    case engine::desktop::ReadToEnd::Ok:
+        break;
     }
+    return script;
 }
 
 ScriptText readScript(const std::string& path) {
@@ -65,7 +52,7 @@ ScriptText readScript(const std::string& path) {
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        return ScriptText{{}, errnoText()};
+        return ScriptText{{}, engine::desktop::errnoText()};
     }
     ScriptText script = readAll(fd);
     ::close(fd);

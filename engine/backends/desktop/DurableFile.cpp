@@ -23,14 +23,6 @@ constexpr std::string_view kTempUniquePart = "XXXXXX";
 // As many links as the kernel itself follows before it gives up with ELOOP.
 constexpr int kMaxLinksFollowed = 40;
 
-std::string errnoText(int error) {
-    return std::error_code(error, std::generic_category()).message();
-}
-
-std::string errnoText() {
-    return errnoText(errno);
-}
-
 std::string describe(std::string_view what, const std::filesystem::path& path) {
     return std::string(what) + ' ' + path.string() + ": " + errnoText();
 }
@@ -180,6 +172,34 @@ FileRead cannotOpen() {
 
 } // namespace
 
+std::string errnoText(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
+
+std::string errnoText() {
+    return errnoText(errno);
+}
+
+ReadToEnd readToEnd(int fd, std::size_t maxBytes, std::string& bytes) {
+    std::array<char, kReadChunk> buffer{};
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return ReadToEnd::Failed;
+        }
+        if (got == 0) {
+            return ReadToEnd::Ok;
+        }
+        bytes.append(buffer.data(), static_cast<std::size_t>(got));
+        if (bytes.size() > maxBytes) {
+            return ReadToEnd::TooLarge;
+        }
+    }
+}
+
 FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
     // Looked at before it is opened: opening a device can do things (a watchdog starts counting, a tape
     // rewinds), and opening a FIFO waits for a writer.
@@ -203,23 +223,14 @@ FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) 
         return failedRead(FileRead::Status::TooLarge, tooLarge);
     }
     FileRead result;
-    std::array<char, kReadChunk> buffer{};
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return failedRead(FileRead::Status::Unreadable, "cannot read it: " + errnoText());
-        }
-        if (got == 0) {
-            break;
-        }
-        result.bytes.append(buffer.data(), static_cast<std::size_t>(got));
-        // It may have grown since it was looked at.
-        if (result.bytes.size() > maxBytes) {
-            return failedRead(FileRead::Status::TooLarge, tooLarge);
-        }
+    switch (readToEnd(fd.get(), maxBytes, result.bytes)) {
+    case ReadToEnd::Failed:
+        return failedRead(FileRead::Status::Unreadable, "cannot read it: " + errnoText());
+    case ReadToEnd::TooLarge:
+        // It has grown since it was looked at.
+        return failedRead(FileRead::Status::TooLarge, tooLarge);
+    case ReadToEnd::Ok:
+        break;
     }
     result.status = FileRead::Status::Ok;
     return result;

@@ -29,6 +29,16 @@ struct FileRead {
     std::string error;
 };
 
+// Why the last failed system call failed (errno), or `error`, in words ("No such file or directory").
+[[nodiscard]] std::string errnoText();
+[[nodiscard]] std::string errnoText(int error);
+
+// Appends what `fd` gives to `bytes` until its end (a file, a pipe, standard input alike), retrying reads a
+// signal cut short. Stops as soon as `bytes` holds more than maxBytes. Failed leaves errno as the read set
+// it.
+enum class ReadToEnd { Ok, TooLarge, Failed };
+[[nodiscard]] ReadToEnd readToEnd(int fd, std::size_t maxBytes, std::string& bytes);
+
 // The whole content of a regular file of at most maxBytes. Never blocks on a FIFO or a device.
 [[nodiscard]] FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes);
 

@@ -20,8 +20,6 @@ constexpr double kPressScale = 0.95;
 
 constexpr const char* kMascotImage = "pelk_tovin.png";
 constexpr float kMascotStartX = 1100.0f;
-constexpr float kMascotRestX = 934.0f;
-constexpr float kMascotY = 603.0f;
 constexpr int kMascotZ = -10;
 constexpr double kMascotSlideTime = 0.5;
 constexpr double kMascotPulseBig = 1.2;
@@ -57,12 +55,12 @@ engine::Sprite* makeScaledSprite(const std::string& image, float x, float y, Sca
 }
 
 engine::Sprite* makeMascot(engine::Layer& layer, ScaleRatios r, double slideDelay) {
-    engine::Sprite* mascot = makeScaledSprite(kMascotImage, kMascotStartX, kMascotY, r);
+    engine::Sprite* mascot = makeScaledSprite(kMascotImage, kMascotStartX, kMascotRest.y, r);
     layer.addChild(mascot, kMascotZ);
     mascot->runAction(
         engine::Sequence::create(engine::DelayTime::create(slideDelay),
                                  engine::EaseBackInOut::create(engine::MoveTo::create(
-                                     kMascotSlideTime, designPoint(kMascotRestX, kMascotY, r)))));
+                                     kMascotSlideTime, designPoint(kMascotRest.x, kMascotRest.y, r)))));
     // The pulse begins while the mascot still waits off screen; every cycle ends big, so the next one
     // opens with a step that leaves the size as it is.
     mascot->runAction(engine::RepeatForever::create(engine::Sequence::create(

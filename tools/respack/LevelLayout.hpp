@@ -29,8 +29,8 @@ using game::kSlotCount;
 }
 
 // The mascot peeks through a round window of every backdrop: it is drawn beneath the background, so the
-// background must be transparent where it rests (design (934, 603); it pulses between 0.95 and 1.2).
-inline constexpr DesignPoint kMascotRest{934, 603};
+// background must be transparent where it rests (game::kMascotRest; it pulses between 0.95 and 1.2).
+using game::kMascotRest;
 inline constexpr float kMascotWindowRadius = 54.0f;
 inline constexpr float kMascotFrameWidth = 12.0f;
 

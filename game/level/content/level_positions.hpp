@@ -22,6 +22,10 @@ struct DesignPoint {
     float y = 0.0f;
 };
 
+// Where the mascot rests once it has slid in, on the title, the level select and every level. Every
+// backdrop leaves a round window there for it, as it is drawn beneath them.
+inline constexpr DesignPoint kMascotRest{934.0f, 603.0f};
+
 // Items and icons (1..10) and slots (1..5) are numbered from 1, as in the level scene; element 0 is unused.
 struct LevelPositions {
     // Icon i and icon i + 5 share slot i of the find panel.

@@ -29,6 +29,10 @@ constexpr int kLevels = 10;
 
 } // namespace
 
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 bool gameStarted(benchmark::State& state, const evidence::SdlGame& game) {
     if (!game.ok()) {
         state.SkipWithError(game.error().c_str());
@@ -218,7 +222,7 @@ ProgramRun::ProgramRun(const std::vector<std::string>& arguments, const std::fil
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    m_start = std::chrono::steady_clock::now();
+    m_start = Clock::now();
     if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
         m_pid = -1;
     }
@@ -230,7 +234,7 @@ ProgramRun::~ProgramRun() {
 }
 
 double ProgramRun::secondsSinceStart() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+    return secondsSince(m_start);
 }
 
 bool ProgramRun::wait() {

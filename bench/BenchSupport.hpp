@@ -30,6 +30,10 @@ inline constexpr double kFrame = engine::kFrameSeconds;
 // Frames measured in one visit of a level before it is started again, well inside its time limit.
 inline constexpr long kFramesOfPlay = 30 * 60;
 
+// The wall clock the benchmarks time with.
+using Clock = std::chrono::steady_clock;
+[[nodiscard]] double secondsSince(Clock::time_point start);
+
 // True when `game` started; otherwise false, with the benchmark skipped for the reason SDL gave.
 [[nodiscard]] bool gameStarted(benchmark::State& state, const evidence::SdlGame& game);
 
@@ -110,7 +114,7 @@ public:
 
 private:
     pid_t m_pid = -1;
-    std::chrono::steady_clock::time_point m_start;
+    Clock::time_point m_start;
     double m_seconds = 0.0;
     bool m_ended = false;
     bool m_succeeded = false;

@@ -30,7 +30,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::secondsSince;
 
 constexpr double kTitleTime = 4.0;
 constexpr int kLevels = 10;
@@ -40,10 +41,6 @@ constexpr int kFramesWatched = 60;
 // A second of looking at the level's page.
 constexpr int kPageLookFrames = 60;
 constexpr std::chrono::microseconds kFramePeriod{16667};
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 struct Opening {
     double firstFrame = 0.0;

@@ -16,7 +16,6 @@
 
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -24,11 +23,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using bench::Clock;
+using bench::secondsSince;
 
 // Leaves the level: an empty scene runs, so the level's pictures are no longer held.
 void leaveLevel(evidence::SdlGame& game) {

@@ -1,5 +1,7 @@
 #include "engine/backends/sdl/QoiDecoder.hpp"
 
+#include "engine/backends/sdl/ResourceFileChecks.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -21,15 +23,6 @@ constexpr std::uint8_t kOpDiff = 0x40;
 constexpr std::uint8_t kOpLuma = 0x80;
 constexpr std::uint8_t kOpRun = 0xc0;
 constexpr std::size_t kIndexSize = 64;
-
-std::uint32_t bigEndian32(const unsigned char* bytes) {
-    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
-           (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]};
-}
-
-bool acceptableSide(std::uint32_t side) {
-    return side > 0 && side <= static_cast<std::uint32_t>(kMaxPictureSide);
-}
 
 struct Pixel {
     std::uint8_t r = 0;
@@ -123,10 +116,10 @@ std::optional<QoiSize> qoiSize(std::string_view bytes) {
     const auto* header = reinterpret_cast<const unsigned char*>(bytes.data());
     const unsigned channels = header[12];
     const unsigned colourSpace = header[13];
-    const std::uint32_t width = bigEndian32(header + 4);
-    const std::uint32_t height = bigEndian32(header + 8);
-    if ((channels != 3 && channels != 4) || colourSpace > 1 || !acceptableSide(width) ||
-        !acceptableSide(height)) {
+    const std::uint32_t width = bigEndian(bytes, 4, 4);
+    const std::uint32_t height = bigEndian(bytes, 8, 4);
+    if ((channels != 3 && channels != 4) || colourSpace > 1 || !acceptablePictureSide(width) ||
+        !acceptablePictureSide(height)) {
         return std::nullopt;
     }
     return QoiSize{static_cast<int>(width), static_cast<int>(height)};

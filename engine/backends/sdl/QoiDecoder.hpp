@@ -15,6 +15,10 @@ namespace engine::sdl {
 
 // Sides beyond this are not a picture of ours; a header claiming more is refused before any decoding.
 inline constexpr int kMaxPictureSide = 16384;
+// Whether a side that a picture file's header gives is one of ours (QOI's and PNG's alike).
+[[nodiscard]] constexpr bool acceptablePictureSide(std::uint32_t side) {
+    return side > 0 && side <= static_cast<std::uint32_t>(kMaxPictureSide);
+}
 // A QOI file's header: "qoif", width, height, channels, colour space.
 inline constexpr std::size_t kQoiHeaderBytes = 14;
 

@@ -14,14 +14,6 @@ namespace engine::sdl {
 
 namespace {
 
-std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-    }
-    return value;
-}
-
 constexpr std::uint32_t tag(const char (&name)[5]) {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(name[0])) << 24 |
            static_cast<std::uint32_t>(static_cast<unsigned char>(name[1])) << 16 |
@@ -154,6 +146,14 @@ constexpr std::size_t kMaxPictureBytes = std::size_t{256} << 20;
 
 } // namespace
 
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    }
+    return value;
+}
+
 std::optional<std::string> fontFileDamage(std::string_view bytes) {
     if (bytes.size() < 4) {
         return bytes.empty() ? std::optional<std::string>("the font file is empty") : std::nullopt;
@@ -223,14 +223,13 @@ std::optional<std::string> mp3FileDamage(std::string_view bytes) {
 }
 
 std::optional<std::string> pngFileDamage(std::string_view bytes) {
-    constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n", 8};
     // Length, type, data, then a CRC-32 of the type and the data.
     constexpr std::size_t kChunkOverhead = 12;
     constexpr std::uint32_t kMaxChunkLength = 0x7FFFFFFFu;
-    if (!bytes.starts_with(kSignature)) {
+    if (!bytes.starts_with(kPngSignature)) {
         return std::nullopt;
     }
-    std::size_t at = kSignature.size();
+    std::size_t at = kPngSignature.size();
     while (at + kChunkOverhead <= bytes.size()) {
         const std::uint32_t length = bigEndian(bytes, at, 4);
         const std::string type(bytes.substr(at + 4, 4));

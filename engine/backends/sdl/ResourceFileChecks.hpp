@@ -8,6 +8,7 @@
 // are left to the libraries.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +17,12 @@
 struct SDL_Surface;
 
 namespace engine::sdl {
+
+// The `count` bytes (at most four) at `at`, most significant first; the caller has made sure they are there.
+[[nodiscard]] std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count);
+
+// The first bytes of every PNG file.
+inline constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
 
 // Why the bytes of a TrueType or OpenType font (or a collection of them) are damaged: a table that runs
 // past the end of the file. Nullopt when the directory and every table fit, or when it is not such a font.

@@ -15,18 +15,8 @@ namespace engine::sdl {
 namespace {
 
 constexpr std::size_t kHeaderBytes = 24;
-constexpr std::array<unsigned char, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr std::uint32_t kPngHeaderLength = 13;
 constexpr std::string_view kPngHeaderChunk = "IHDR";
-
-std::uint32_t bigEndian32(const unsigned char* bytes) {
-    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
-           (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]};
-}
-
-bool acceptableSide(std::uint32_t side) {
-    return side > 0 && side <= static_cast<std::uint32_t>(kMaxPictureSide);
-}
 
 DecodedPicture decodeWithArea(const std::filesystem::path& file, std::string& buffer) {
     DecodedPicture picture;
@@ -51,15 +41,15 @@ std::optional<PictureHeader> readPictureHeader(const std::filesystem::path& file
         header.format = PictureFormat::Qoi;
         width = static_cast<std::uint32_t>(qoi->width);
         height = static_cast<std::uint32_t>(qoi->height);
-    } else if (got >= kHeaderBytes && std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin()) &&
-               bigEndian32(&bytes[8]) == kPngHeaderLength && start.substr(12, 4) == kPngHeaderChunk) {
+    } else if (got >= kHeaderBytes && start.starts_with(kPngSignature) &&
+               bigEndian(start, 8, 4) == kPngHeaderLength && start.substr(12, 4) == kPngHeaderChunk) {
         header.format = PictureFormat::Png;
-        width = bigEndian32(&bytes[16]);
-        height = bigEndian32(&bytes[20]);
+        width = bigEndian(start, 16, 4);
+        height = bigEndian(start, 20, 4);
     } else {
         return std::nullopt;
     }
-    if (!acceptableSide(width) || !acceptableSide(height)) {
+    if (!acceptablePictureSide(width) || !acceptablePictureSide(height)) {
         return std::nullopt;
     }
     header.width = static_cast<int>(width);

@@ -13,10 +13,6 @@ namespace shell {
 // The environment variable that names the resource folder, overriding the places the program looks in.
 inline constexpr const char* kResourcesVariable = "PELK_TOVIN_RESOURCES";
 
-// The file the resource-pack generator writes last into a finished pack: a folder holds the pack when it
-// has this file, however its pictures are stored.
-inline constexpr const char* kPackStamp = "manifest.txt";
-
 // Where the resource pack was looked for and where it was found.
 struct ResourceSearch {
     // The folder that holds the pack; nullopt when none of the searched folders does.

@@ -14,6 +14,10 @@ namespace engine::sdl {
 inline constexpr std::string_view kAskedPictureExtension = ".png";
 inline constexpr std::string_view kStoredPictureExtension = ".qoi";
 
+// The file the generator writes last into a finished pack (a copy of its manifest): a folder holds the
+// pack when it has this file, so a half-written pack or another folder is told apart from it.
+inline constexpr const char* kPackStamp = "manifest.txt";
+
 namespace detail {
 [[nodiscard]] inline std::string swapExtension(std::string_view name, std::string_view from,
                                                std::string_view to) {

@@ -44,8 +44,10 @@ double buildToFirstFrame(evidence::SdlGame& game, int level) {
 class RawPictures {
 public:
     void add(const std::filesystem::path& picture) {
-        SDL_Surface* decoded =
-            picture.extension() == ".qoi" ? engine::sdl::decodeQoiFile(picture) : IMG_Load(picture.c_str());
+        std::string buffer;
+        SDL_Surface* decoded = picture.extension() == ".qoi"
+                                   ? engine::sdl::decodeQoiFile(picture, buffer).surface
+                                   : IMG_Load(picture.c_str());
         if (decoded == nullptr) {
             return;
         }

@@ -18,14 +18,6 @@ constexpr std::size_t kHeaderBytes = 24;
 constexpr std::uint32_t kPngHeaderLength = 13;
 constexpr std::string_view kPngHeaderChunk = "IHDR";
 
-DecodedPicture decodeWithArea(const std::filesystem::path& file, std::string& buffer) {
-    DecodedPicture picture;
-    const std::optional<std::string_view> bytes = readResourceFile(file, kMaxQoiFileBytes, buffer);
-    picture.surface = bytes ? decodeQoiSurface(*bytes) : nullptr;
-    picture.translucent = translucentArea(picture.surface);
-    return picture;
-}
-
 } // namespace
 
 std::optional<PictureHeader> readPictureHeader(const std::filesystem::path& file) {
@@ -57,9 +49,12 @@ std::optional<PictureHeader> readPictureHeader(const std::filesystem::path& file
     return header;
 }
 
-SDL_Surface* decodeQoiFile(const std::filesystem::path& file) {
-    const std::optional<std::string> bytes = readResourceFile(file, kMaxQoiFileBytes);
-    return bytes ? decodeQoiSurface(*bytes) : nullptr;
+DecodedPicture decodeQoiFile(const std::filesystem::path& file, std::string& buffer) {
+    DecodedPicture picture;
+    const std::optional<std::string_view> bytes = readResourceFile(file, kMaxQoiFileBytes, buffer);
+    picture.surface = bytes ? decodeQoiSurface(*bytes) : nullptr;
+    picture.translucent = translucentArea(picture.surface);
+    return picture;
 }
 
 SDL_Surface* decodeQoiSurface(std::string_view bytes) {
@@ -207,7 +202,7 @@ void SdlPictureLoader::work() {
         it->second.state = State::Decoding;
         ++m_decoding;
         lock.unlock();
-        const DecodedPicture picture = decodeWithArea(file, m_fileBytes);
+        const DecodedPicture picture = decodeQoiFile(file, m_fileBytes);
         lock.lock();
         // A decoding job is never erased by others (they mark it abandoned), so the iterator still holds.
         --m_decoding;

@@ -34,9 +34,8 @@ struct PictureHeader {
 inline constexpr std::size_t kMaxQoiFileBytes =
     std::size_t{kMaxPictureSide} * std::size_t{kMaxPictureSide} * 5 + 64;
 
-// Decodes a QOI file (or its bytes) into a new RGBA32 surface (the caller frees it); null when it is not a
+// Decodes the bytes of a QOI file into a new RGBA32 surface (the caller frees it); null when they are not a
 // whole QOI picture. Needs nothing of SDL_image, so any thread may call it.
-[[nodiscard]] SDL_Surface* decodeQoiFile(const std::filesystem::path& file);
 [[nodiscard]] SDL_Surface* decodeQoiSurface(std::string_view bytes);
 
 // A picture decoded on its own surface (the taker frees it; null when the file was broken), and where it
@@ -45,6 +44,9 @@ struct DecodedPicture {
     SDL_Surface* surface = nullptr;
     SDL_Rect translucent{};
 };
+
+// A QOI file read into `buffer` (readResourceFile) and decoded as decodeQoiSurface decodes it.
+[[nodiscard]] DecodedPicture decodeQoiFile(const std::filesystem::path& file, std::string& buffer);
 
 // Decodes QOI pictures on a thread of its own, ahead of the moment the game draws them. It only makes
 // surfaces: textures are made by whoever takes a surface, on the thread that draws. What is decoded does

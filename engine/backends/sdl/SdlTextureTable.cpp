@@ -107,9 +107,9 @@ void SdlTextureTable::materialise(Entry& entry) const {
     } else if (m_software) {
         made = decodeIntoTexture(entry.file, entry.translucent);
     } else {
-        const std::optional<std::string_view> bytes =
-            readResourceFile(entry.file, kMaxQoiFileBytes, m_fileBytes);
-        made = fromSurface(bytes ? decodeQoiSurface(*bytes) : nullptr, &entry.translucent);
+        const DecodedPicture picture = decodeQoiFile(entry.file, m_fileBytes);
+        entry.translucent = picture.translucent;
+        made = fromSurface(picture.surface, nullptr);
     }
     if (!made) {
         // The header looked right but the rest is not: the size the game was given stays, the checker

@@ -8,6 +8,7 @@
 #include "tests/evidence/harness/Player.hpp"
 #include "tests/evidence/harness/SdlGame.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -31,6 +32,15 @@ constexpr int kLevels = 10;
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double median(std::vector<double>& values) {
+    if (values.empty()) {
+        return 0.0;
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
 bool gameStarted(benchmark::State& state, const evidence::SdlGame& game) {

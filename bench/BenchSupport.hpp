@@ -34,6 +34,9 @@ inline constexpr long kFramesOfPlay = 30 * 60;
 using Clock = std::chrono::steady_clock;
 [[nodiscard]] double secondsSince(Clock::time_point start);
 
+// The median of `values`, which it sorts; 0 for none.
+[[nodiscard]] double median(std::vector<double>& values);
+
 // True when `game` started; otherwise false, with the benchmark skipped for the reason SDL gave.
 [[nodiscard]] bool gameStarted(benchmark::State& state, const evidence::SdlGame& game);
 

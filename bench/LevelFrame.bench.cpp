@@ -19,16 +19,6 @@ using bench::secondsSince;
 
 constexpr double kWarmUpSeconds = 0.5;
 
-// The median of `values` (which it sorts).
-double median(std::vector<double>& values) {
-    if (values.empty()) {
-        return 0.0;
-    }
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
-}
-
 // The bytes of a picture.
 std::vector<std::uint8_t> pixelsOf(SDL_Surface* surface) {
     const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
@@ -120,12 +110,11 @@ void levelFrameEngineVsRawSdl(benchmark::State& state) {
         }
     }
     game.renderer().setCallObserver(nullptr);
-    std::vector<double> sortedRatios = ratios;
-    state.counters["engine_ms"] = median(engine);
-    state.counters["raw_ms"] = median(raw);
-    state.counters["ratio"] = median(ratios);
-    std::sort(sortedRatios.begin(), sortedRatios.end());
-    state.counters["ratio_p90"] = sortedRatios.empty() ? 0.0 : sortedRatios[sortedRatios.size() * 9 / 10];
+    state.counters["engine_ms"] = bench::median(engine);
+    state.counters["raw_ms"] = bench::median(raw);
+    // The median sorted the ratios.
+    state.counters["ratio"] = bench::median(ratios);
+    state.counters["ratio_p90"] = ratios.empty() ? 0.0 : ratios[ratios.size() * 9 / 10];
     state.SetLabel("level " + std::to_string(level) + ", up to " + std::to_string(draws) + " drawing calls");
 }
 // Ten seconds of play at 1024 x 768, five at 2048 x 1536.

@@ -20,7 +20,6 @@
 #include "tests/support/FileBytes.hpp"
 #include "tests/support/TempFolder.hpp"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
@@ -134,8 +133,7 @@ void runnerTourPlaySpeed(benchmark::State& state) {
         state.SetIterationTime(run.seconds());
         timesRealTime.push_back(simulated / run.seconds());
     }
-    std::sort(timesRealTime.begin(), timesRealTime.end());
-    state.counters["times_real_time"] = timesRealTime.empty() ? 0.0 : timesRealTime[timesRealTime.size() / 2];
+    state.counters["times_real_time"] = bench::median(timesRealTime);
     state.counters["simulated_s"] = simulated;
     state.SetLabel("ten-level tour");
 }

@@ -25,8 +25,11 @@ constexpr std::size_t kQuoteLength = 40;
 
 // Shows any bytes safely in a one-line message.
 std::string quote(std::string_view s) {
-    const bool cut = s.size() > kQuoteLength;
-    return "'" + text::escapeBytes(s.substr(0, kQuoteLength)) + (cut ? "...'" : "'");
+    // Appended rather than added to a literal: GCC 12 warns falsely (-Wrestrict) on "x" + string at -O3.
+    std::string quoted = "'";
+    quoted += text::escapeBytes(s.substr(0, kQuoteLength));
+    quoted += s.size() > kQuoteLength ? "...'" : "'";
+    return quoted;
 }
 
 bool parseDouble(std::string_view word, double& out) {

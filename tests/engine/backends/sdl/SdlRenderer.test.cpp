@@ -7,6 +7,7 @@
 #include "engine/backends/sdl/SdlSurfaceTarget.hpp"
 #include "engine/backends/sdl/SilentAudioEngine.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/FrameRate.hpp"
 #include "engine/core/Label.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Sprite.hpp"
@@ -508,7 +509,7 @@ TEST(SdlRendererGolden, AnEngineSceneMatchesItsReferencePicture) {
         Engine engine({kGoldenWidth, kGoldenHeight},
                       EngineServices{&provider, &audio, &store, &ads, &log, &renderer});
         engine.director().runWithScene(buildGoldenScene());
-        engine.frame(1.0 / 60.0);
+        engine.frame(kFrameSeconds);
     }
     ASSERT_EQ(log.diagnostics().size(), 1u) << "only the missing picture is reported";
 

@@ -25,9 +25,9 @@ using pack_test::Surface;
 
 constexpr float kFrameWidth = 1024.0f;
 constexpr float kFrameHeight = 768.0f;
-// The mascot rests here and pulses between 0.95 and 1.2 times its size.
-constexpr float kMascotX = 934.0f;
-constexpr float kMascotY = 603.0f;
+// The mascot rests where the game puts it and pulses between 0.95 and 1.2 times its size.
+constexpr float kMascotX = game::kMascotRest.x;
+constexpr float kMascotY = game::kMascotRest.y;
 constexpr float kMascotSmallest = 0.95f;
 // The wooden ring round the mascot's window reaches this far from its centre.
 constexpr float kMascotRingRadius = 66.0f;

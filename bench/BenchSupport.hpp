@@ -5,8 +5,8 @@
 // a whole process.
 
 #include "engine/backends/sdl/SdlRenderer.hpp"
+#include "engine/base/Geometry.hpp"
 #include "engine/core/FrameRate.hpp"
-#include "engine/core/Geometry.hpp"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>

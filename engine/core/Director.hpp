@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/Geometry.hpp"
 #include "engine/core/EventDispatcher.hpp"
-#include "engine/core/Geometry.hpp"
 #include "engine/core/Transition.hpp"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/base/Geometry.hpp"
 #include "engine/core/AutoreleasePool.hpp"
 #include "engine/core/Director.hpp"
 #include "engine/core/EngineContext.hpp"
-#include "engine/core/Geometry.hpp"
 #include "engine/core/ResourceCache.hpp"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/Geometry.hpp"
 #include "engine/core/EngineContext.hpp"
-#include "engine/core/Geometry.hpp"
 #include "engine/core/Touch.hpp"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/Geometry.hpp"
 #include "engine/core/Action.hpp"
-#include "engine/core/Geometry.hpp"
 
 #include <memory>
 

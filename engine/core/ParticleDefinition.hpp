@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Geometry.hpp"
+#include "engine/base/Geometry.hpp"
 
 #include <optional>
 #include <string>

@@ -4,7 +4,7 @@
 // of Level_Content_Table. Construction (level/) lays out every node and binds the callbacks of level play
 // (level/play/), which runs the level from then on.
 
-#include "engine/core/Geometry.hpp"
+#include "engine/base/Geometry.hpp"
 #include "engine/core/Layer.hpp"
 #include "game/level/content/level_positions.hpp"
 

@@ -3,7 +3,7 @@
 // The panel board with its four buttons, the back panel, the game-over caption, the no-hint popup with
 // its two buttons and the hint particle: made once, parked outside the frame until play brings them in.
 
-#include "engine/core/Geometry.hpp"
+#include "engine/base/Geometry.hpp"
 
 class level_layer;
 

@@ -3,8 +3,8 @@
 // What every screen shares: the 1024 x 768 design frame and its two ratios, the screen factory, the touch
 // listener, the mascot and the two press animations.
 
+#include "engine/base/Geometry.hpp"
 #include "engine/core/Action.hpp"
-#include "engine/core/Geometry.hpp"
 #include "engine/core/Layer.hpp"
 #include "engine/core/NodeFactory.hpp"
 #include "engine/core/Scene.hpp"

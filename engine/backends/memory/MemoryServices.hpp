@@ -4,7 +4,7 @@
 // LIMITATIONS: nothing is drawn or heard; images have generated sizes; text size is estimated from its
 // length; the store forgets everything when destroyed.
 
-#include "engine/core/Geometry.hpp"
+#include "engine/base/Geometry.hpp"
 #include "engine/services/AdService.hpp"
 #include "engine/services/AudioEngine.hpp"
 #include "engine/services/KeyValueStore.hpp"

@@ -4,7 +4,7 @@
 // the images, effects, time limit, positions and icon scales; level play reads the touch filter, the
 // next-icon scales, the score global, the next level and the unlock step.
 
-#include "engine/core/Geometry.hpp"
+#include "engine/base/Geometry.hpp"
 #include "game/level/content/level_positions.hpp"
 
 #include <array>

@@ -3,7 +3,7 @@
 // What the play operations of the level scene share: the level's row and score, the steps that pause and
 // resume play, the countdown's timer, the press of a button and the panel layouts as data.
 
-#include "engine/core/Geometry.hpp"
+#include "engine/base/Geometry.hpp"
 #include "game/level/content/level_content.hpp"
 #include "game/level/level_layer.hpp"
 

@@ -3,7 +3,7 @@
 // Looks at the running game from outside, as a player sees it: which screen runs, where a node is on the
 // screen, and which of the screen's buttons and items can be reached by a tap right now.
 
-#include "engine/core/Geometry.hpp"
+#include "engine/base/Geometry.hpp"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 // What a tour of the game needs from a running game, whichever back end runs it: its director, a tap and
 // the passing of time in whole frames of 1/60 s.
 
-#include "engine/core/Geometry.hpp"
+#include "engine/base/Geometry.hpp"
 
 namespace engine {
 class Director;

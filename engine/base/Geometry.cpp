@@ -1,4 +1,4 @@
-#include "engine/core/Geometry.hpp"
+#include "engine/base/Geometry.hpp"
 
 #include <algorithm>
 

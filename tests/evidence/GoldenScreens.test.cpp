@@ -1,14 +1,14 @@
 // Every screen and panel of the game rendered headless with the real resource pack and SDL's software
-// renderer, compared with the committed pictures in tests/evidence/golden/ under the tolerance stated in
-// GoldenImage.hpp. After an intended change of the look, scripts/update-golden writes new references;
-// a failed comparison leaves the frame and a picture of the difference in the build's evidence-output/.
+// renderer, compared with the committed pictures in tests/evidence/golden/ by the tests' one golden
+// comparer (tests/support/GoldenImage.hpp, which says what a failure leaves behind and how references are
+// renewed).
 
 #include "engine/core/Director.hpp"
 #include "game/state/game_state.hpp"
-#include "tests/evidence/GoldenImage.hpp"
 #include "tests/evidence/ScreenTour.hpp"
 #include "tests/evidence/harness/GameProbe.hpp"
 #include "tests/evidence/harness/SdlGame.hpp"
+#include "tests/support/GoldenImage.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -91,21 +91,9 @@ TEST_P(GoldenScreens, LookAsTheReferenceDoes) {
     EXPECT_TRUE(game.log().diagnostics().empty())
         << "the pack is incomplete: " << game.log().diagnostics().front();
 
-    const std::filesystem::path reference = evidence::goldenFolder() / (screen.name + ".png");
-    SDL_Surface* frame = game.target().surface();
-    if (evidence::updatingGoldens()) {
-        const auto problem = evidence::writePng(frame, reference);
-        ASSERT_FALSE(problem.has_value()) << *problem;
-        std::cout << "wrote " << reference.string() << "\n";
-        return;
-    }
-    const evidence::GoldenComparison result = evidence::compareWithReference(frame, reference);
-    if (!result.matches) {
-        const std::filesystem::path out = evidence::goldenOutputFolder();
-        (void)evidence::writePng(frame, out / (screen.name + ".actual.png"));
-        (void)evidence::writeDifference(frame, reference, out / (screen.name + ".difference.png"));
-        FAIL() << screen.name << ": " << result.problem << "; see " << out.string();
-    }
+    const std::filesystem::path reference =
+        std::filesystem::path(EVIDENCE_GOLDEN_FOLDER) / (screen.name + ".png");
+    EXPECT_TRUE(test_support::matchesGolden(game.target().surface(), reference));
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, GoldenScreens, ::testing::ValuesIn(goldenScreens()),

@@ -11,6 +11,7 @@
 #include "engine/core/Label.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Sprite.hpp"
+#include "tests/support/GoldenImage.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -405,17 +406,10 @@ TEST(SdlRendererScaling, FullFramePicturesShowTheSamePixelsAsSdlsOwnScaledCopy) 
 
 // --- Golden image: a small engine scene drawn by the software renderer. -----------------------------
 //
-// Compared with tests/engine/backends/sdl/golden/engine_scene.png: a pixel differs when one of its channels
-// is more than kChannelTolerance away; the test fails when more than kMismatchBudget of the pixels differ
-// (room for another FreeType's text edges, not for a misplaced or mistinted picture).
-// To regenerate the reference after an intended change: UPDATE_GOLDEN=1 ./engine_tests
-// --gtest_filter='*Golden*' (from the build folder; it writes into the source tree) and look at the picture
-// before committing it. On a failure the drawn frame is written to <build>/golden-failures/engine_scene.png.
+// Compared with tests/engine/backends/sdl/golden/engine_scene.png by the tests' one golden comparer.
 
 constexpr int kGoldenWidth = 320;
 constexpr int kGoldenHeight = 240;
-constexpr int kChannelTolerance = 24;
-constexpr double kMismatchBudget = 0.005;
 
 void writeGoldenPictures(const sdltest::TempFolder& folder) {
     // An arrow-like tile: red left half, blue right half, a white stripe along the top.
@@ -515,49 +509,7 @@ TEST(SdlRendererGolden, AnEngineSceneMatchesItsReferencePicture) {
 
     const std::filesystem::path reference =
         environmentPath("PROJECT_SOURCE_DIR") / "tests/engine/backends/sdl/golden/engine_scene.png";
-    if (std::getenv("UPDATE_GOLDEN") != nullptr) {
-        std::string png;
-        ASSERT_EQ(target.encodePng(png), std::nullopt);
-        test_support::writeFile(reference, png);
-        GTEST_SKIP() << "reference written to " << reference << "; look at it before committing";
-    }
-    SDL_Surface* loaded = IMG_Load(reference.c_str());
-    ASSERT_NE(loaded, nullptr) << "no reference picture at " << reference
-                               << " (make one with UPDATE_GOLDEN=1)";
-    SDL_Surface* expected = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(expected, nullptr);
-    ASSERT_EQ(expected->w, kGoldenWidth);
-    ASSERT_EQ(expected->h, kGoldenHeight);
-
-    int mismatched = 0;
-    for (int y = 0; y < kGoldenHeight; ++y) {
-        for (int x = 0; x < kGoldenWidth; ++x) {
-            Uint32 value = 0;
-            SDL_memcpy(&value,
-                       static_cast<const std::uint8_t*>(expected->pixels) + y * expected->pitch + x * 4, 4);
-            Color4B want;
-            SDL_GetRGB(value, expected->format, &want.r, &want.g, &want.b);
-            const Color4B got = target.pixel(x, y);
-            if (std::abs(want.r - got.r) > kChannelTolerance ||
-                std::abs(want.g - got.g) > kChannelTolerance ||
-                std::abs(want.b - got.b) > kChannelTolerance) {
-                ++mismatched;
-            }
-        }
-    }
-    SDL_FreeSurface(expected);
-    const int budget = static_cast<int>(kMismatchBudget * kGoldenWidth * kGoldenHeight);
-    if (mismatched > budget) {
-        const auto failures = environmentPath("PROJECT_BINARY_DIR") / "golden-failures";
-        std::filesystem::create_directories(failures);
-        std::string png;
-        if (!target.encodePng(png)) {
-            test_support::writeFile(failures / "engine_scene.png", png);
-        }
-        ADD_FAILURE() << mismatched << " pixels differ (budget " << budget << "); the drawn frame is in "
-                      << (failures / "engine_scene.png");
-    }
+    EXPECT_TRUE(test_support::matchesGolden(target.surface(), reference));
 }
 
 } // namespace

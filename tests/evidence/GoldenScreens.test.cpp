@@ -8,6 +8,7 @@
 #include "tests/evidence/ScreenTour.hpp"
 #include "tests/evidence/harness/GameProbe.hpp"
 #include "tests/evidence/harness/SdlGame.hpp"
+#include "tests/support/CaseName.hpp"
 #include "tests/support/GoldenImage.hpp"
 
 #include <functional>
@@ -97,8 +98,6 @@ TEST_P(GoldenScreens, LookAsTheReferenceDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, GoldenScreens, ::testing::ValuesIn(goldenScreens()),
-                         [](const ::testing::TestParamInfo<GoldenScreen>& screen) {
-                             return screen.param.name;
-                         });
+                         test_support::CaseName{});
 
 } // namespace

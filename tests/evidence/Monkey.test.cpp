@@ -15,6 +15,7 @@
 #include "tests/evidence/EvidenceSeed.hpp"
 #include "tests/evidence/harness/GameProbe.hpp"
 #include "tests/evidence/harness/MemoryGame.hpp"
+#include "tests/support/CaseName.hpp"
 
 #include <array>
 #include <deque>
@@ -455,9 +456,6 @@ TEST_P(MonkeyRun, EveryInvariantHoldsAfterEveryEvent) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Monkey, MonkeyRun, ::testing::ValuesIn(kParts),
-                         [](const ::testing::TestParamInfo<Part>& part) {
-                             return std::string(part.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Monkey, MonkeyRun, ::testing::ValuesIn(kParts), test_support::CaseName{});
 
 } // namespace

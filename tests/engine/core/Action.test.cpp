@@ -3,6 +3,7 @@
 #include "engine/core/FrameRate.hpp"
 #include "engine/core/IntervalActions.hpp"
 #include "engine/core/Node.hpp"
+#include "tests/support/CaseName.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -47,9 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Actions, IntervalFinish,
                              FinishCase{"OneLargeStep", 0.5, 10.0, 1},
                              FinishCase{"ZeroDurationAtOnce", 0.0, kFrameSeconds, 1},
                              FinishCase{"ZeroDurationWithAZeroStep", 0.0, 0.0, 1}),
-                         [](const testing::TestParamInfo<FinishCase>& p) {
-                             return std::string(p.param.name);
-                         });
+                         test_support::CaseName{});
 
 struct LeftoverCase {
     const char* name;
@@ -74,9 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Actions, IntervalLeftover,
                                          LeftoverCase{"EndsExactly", 0.5, 0.5, 0.0},
                                          LeftoverCase{"EndsWithinTheStep", 0.5, 0.75, 0.25},
                                          LeftoverCase{"ZeroDurationUsesNothing", 0.0, 0.1, 0.1}),
-                         [](const testing::TestParamInfo<LeftoverCase>& p) {
-                             return std::string(p.param.name);
-                         });
+                         test_support::CaseName{});
 
 TEST(IntervalAction, StepAfterTheEndChangesNothingAndHandsBackEverything) {
     auto node = std::make_unique<engine::Node>();

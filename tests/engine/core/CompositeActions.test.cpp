@@ -3,6 +3,7 @@
 #include "engine/core/FrameRate.hpp"
 #include "engine/core/IntervalActions.hpp"
 #include "engine/core/Node.hpp"
+#include "tests/support/CaseName.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SequenceStepCase{"HalfWayThroughTheSecond", 0.75, {100.0f, 50.0f}, false, 0.0},
                     SequenceStepCase{"EndOfTheSecond", 1.0, {100.0f, 100.0f}, true, 0.0},
                     SequenceStepCase{"BeyondTheEnd", 1.25, {100.0f, 100.0f}, true, 0.25}),
-    [](const testing::TestParamInfo<SequenceStepCase>& p) { return std::string(p.param.name); });
+    test_support::CaseName{});
 
 TEST(Sequence, LastsTheSumOfItsMembers) {
     EXPECT_DOUBLE_EQ(twoMoves()->duration(), 1.0);
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SpawnStepCase{"LongestMemberEnds", 1.0, {100.0f, 0.0f}, 90.0f, true, 0.0},
                     SpawnStepCase{
                         "LeftoverIsMeasuredAgainstTheLongest", 1.25, {100.0f, 0.0f}, 90.0f, true, 0.25}),
-    [](const testing::TestParamInfo<SpawnStepCase>& p) { return std::string(p.param.name); });
+    test_support::CaseName{});
 
 TEST(Spawn, LeftoverAfterTheLongestMemberStartsTheNextMemberOfASequence) {
     auto node = std::make_unique<engine::Node>();
@@ -197,9 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Actions, Pulse,
                                          PulseCase{"LaterCyclesBeginUnchanged", 2.1, 1, 1.2f},
                                          PulseCase{"ShrinkingInTheSecondCycle", 2.3, 1, 1.075f},
                                          PulseCase{"FiveCycles", 10.0, 5, 1.2f}),
-                         [](const testing::TestParamInfo<PulseCase>& p) {
-                             return std::string(p.param.name);
-                         });
+                         test_support::CaseName{});
 
 TEST(RepeatForever, CarriesTheLeftoverIntoTheNextCycle) {
     auto node = std::make_unique<engine::Node>();

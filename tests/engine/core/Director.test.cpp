@@ -6,6 +6,7 @@
 #include "engine/core/IntervalActions.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/TouchListener.hpp"
+#include "tests/support/CaseName.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -255,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
             "LongerFirstTakesOverWhenTheSecondEnds", {2.0, {200, 0}}, {1.0, {0, 100}}, 1.5, {150, 0}},
         ActionOrderCase{"LongerSecondWinsThroughout", {1.0, {0, 100}}, {2.0, {200, 0}}, 0.5, {50, 0}},
         ActionOrderCase{"LongerSecondAfterTheFirstEnds", {1.0, {0, 100}}, {2.0, {200, 0}}, 1.5, {150, 0}}),
-    [](const testing::TestParamInfo<ActionOrderCase>& p) { return std::string(p.param.name); });
+    test_support::CaseName{});
 
 TEST_F(DirectorTest, FinishedActionsAreDropped) {
     engine::Scene* scene = makeScene("scene");

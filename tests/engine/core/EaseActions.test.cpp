@@ -3,6 +3,7 @@
 #include "engine/core/FrameRate.hpp"
 #include "engine/core/IntervalActions.hpp"
 #include "engine/core/Node.hpp"
+#include "tests/support/CaseName.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -37,9 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Easing, BackCurve,
                          testing::Values(CurveCase{"BackIn", &engine::easing::backIn, -0.0876975f},
                                          CurveCase{"BackOut", &engine::easing::backOut, 1.0876975f},
                                          CurveCase{"BackInOut", &engine::easing::backInOut, 0.5f}),
-                         [](const testing::TestParamInfo<CurveCase>& p) {
-                             return std::string(p.param.name);
-                         });
+                         test_support::CaseName{});
 
 using MakeEase = std::unique_ptr<engine::EaseAction> (*)(std::unique_ptr<engine::IntervalAction>);
 
@@ -83,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OvershootCase{"BackOutShootsPast", &engine::EaseBackOut::create, 0.7, true},
                     OvershootCase{"BackInOutPullsBackFirst", &engine::EaseBackInOut::create, 0.15, false},
                     OvershootCase{"BackInOutShootsPastAtTheEnd", &engine::EaseBackInOut::create, 0.85, true}),
-    [](const testing::TestParamInfo<OvershootCase>& p) { return std::string(p.param.name); });
+    test_support::CaseName{});
 
 TEST(EaseAction, LastsAsLongAsItsInnerActionAndHandsBackTheRest) {
     auto node = std::make_unique<engine::Node>();

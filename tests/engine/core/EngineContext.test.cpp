@@ -7,6 +7,7 @@
 #include "engine/core/ParticleSystem.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Sprite.hpp"
+#include "tests/support/CaseName.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    parent.addChild(child.get());
                                    child.release()->removeFromParent();
                                }}),
-    [](const ::testing::TestParamInfo<NeedCase>& param) { return std::string(param.param.name); });
+    test_support::CaseName{});
 
 TEST(EngineContext, APlainNodeNeedsNoEngine) {
     auto root = std::make_unique<engine::Node>();

@@ -3,6 +3,7 @@
 #include "engine/backends/memory/MemoryDriver.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/TouchListener.hpp"
+#include "tests/support/CaseName.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   {"front began", "back began", "back moved 20", "back ended"}},
         ClaimCase{"UnclaimedGoesNowhereAfterItsStart", false, true, false, {"front began", "back began"}}),
-    [](const ::testing::TestParamInfo<ClaimCase>& param) { return std::string(param.param.name); });
+    test_support::CaseName{});
 
 TEST_F(EventDispatcherTest, SecondFingerIsIgnoredWhileTheFirstIsDown) {
     listeningNode(scene, "screen");

@@ -2,6 +2,7 @@
 
 #include "engine/core/FrameRate.hpp"
 #include "engine/core/Node.hpp"
+#include "tests/support/CaseName.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -171,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](Look& l) {
                          l.position = {5.0f, 6.0f};
                      })}),
-    [](const testing::TestParamInfo<EndCase>& p) { return std::string(p.param.name); });
+    test_support::CaseName{});
 
 struct MidwayCase {
     const char* name;
@@ -242,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     [](Look& l) {
                                         l.color = {69, 5, 0};
                                     })}),
-    [](const testing::TestParamInfo<MidwayCase>& p) { return std::string(p.param.name); });
+    test_support::CaseName{});
 
 TEST(TintBy, RunsThroughLowValuesAfterPassing255) {
     auto node = std::make_unique<engine::Node>();

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/Sprite.hpp"
 #include "engine/core/TouchListener.hpp"
+#include "tests/support/CaseName.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TapCase{
                           "WhereAMovedParentTookTheItem", Change::MoveLayer, {600, 455}, {"first"}, false},
                       TapCase{"WhereAMovedParentTookTheItemAway", Change::MoveLayer, kOnFirst, {}, true}),
-    [](const ::testing::TestParamInfo<TapCase>& param) { return std::string(param.param.name); });
+    test_support::CaseName{});
 
 TEST_F(MenuTest, ItemShowsItsSelectedImageOnlyWhilePressed) {
     EXPECT_TRUE(first->normalImage()->isVisible());
@@ -205,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PressCase{"SlidOntoTheOtherItem", kOnSecond, false, kOnSecond, {"second"}},
                       PressCase{"SlidAwayAndBack", kBeside, false, kOnFirst, {"first"}},
                       PressCase{"DisabledWhileHeld", std::nullopt, true, kOnFirst, {}}),
-    [](const ::testing::TestParamInfo<PressCase>& param) { return std::string(param.param.name); });
+    test_support::CaseName{});
 
 TEST_F(MenuTest, SlidingOffAnItemShowsItsNormalImageAgain) {
     driver.touchDown(kOnFirst);

@@ -1,6 +1,7 @@
 #include "engine/core/Node.hpp"
 
 #include "engine/backends/memory/MemoryServices.hpp"
+#include "tests/support/CaseName.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {-kHalfDiagonal, -kHalfDiagonal, kHalfDiagonal, kHalfDiagonal}},
         BoxCase{"QuarterTurnOfAScaledNode", {100, 50}, kCentre, {0, 0}, 2.0f, 1.0f, 90, {-25, -100, 25, 100}},
         BoxCase{"HalfTurn", {100, 50}, kCentre, {200, 100}, 1, 1, 180, {150, 75, 250, 125}}),
-    [](const testing::TestParamInfo<BoxCase>& p) { return std::string(p.param.name); });
+    test_support::CaseName{});
 
 struct HitCase {
     const char* name;
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HitCase{"TopEdge", {200, 125}, true}, HitCase{"JustLeft", {149.99f, 100}, false},
                     HitCase{"JustAbove", {200, 125.01f}, false},
                     HitCase{"OutsideACorner", {251, 126}, false}),
-    [](const testing::TestParamInfo<HitCase>& p) { return std::string(p.param.name); });
+    test_support::CaseName{});
 
 // A node that notes its name in a shared log when it is drawn.
 class NamedNode final : public engine::Node {
@@ -174,26 +175,27 @@ TEST_P(NodeDrawingOrder, FollowsZOrderThenArrival) {
     EXPECT_EQ(drawLog, c.order);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Node, NodeDrawingOrder,
-    testing::Values(
-        OrderCase{"EqualZByArrival", {add("a", 0), add("b", 0), add("c", 0)}, {"parent", "a", "b", "c"}},
-        OrderCase{"ZFirstThenArrival",
-                  {add("a", 0), add("b", 5), add("c", -1), add("d", 0), add("e", 5), add("f", -1)},
-                  {"c", "f", "parent", "a", "d", "b", "e"}},
-        OrderCase{"SetSameZCountsAsArrivingNow",
-                  {add("a", 0), add("b", 0), add("c", 0), setZ("a", 0)},
-                  {"parent", "b", "c", "a"}},
-        OrderCase{"SetLowerZMovesBehind",
-                  {add("a", 0), add("b", 0), add("c", 0), setZ("c", -2)},
-                  {"c", "parent", "a", "b"}},
-        OrderCase{"SetHigherZMovesInFront",
-                  {add("a", 0), add("b", 3), add("c", 3), setZ("a", 3)},
-                  {"parent", "b", "c", "a"}},
-        OrderCase{"MovedThenLaterArrivalGoesOnTop",
-                  {add("a", 1), add("b", 0), setZ("b", 1), add("c", 1)},
-                  {"parent", "a", "b", "c"}}),
-    [](const testing::TestParamInfo<OrderCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Node, NodeDrawingOrder,
+                         testing::Values(OrderCase{"EqualZByArrival",
+                                                   {add("a", 0), add("b", 0), add("c", 0)},
+                                                   {"parent", "a", "b", "c"}},
+                                         OrderCase{"ZFirstThenArrival",
+                                                   {add("a", 0), add("b", 5), add("c", -1), add("d", 0),
+                                                    add("e", 5), add("f", -1)},
+                                                   {"c", "f", "parent", "a", "d", "b", "e"}},
+                                         OrderCase{"SetSameZCountsAsArrivingNow",
+                                                   {add("a", 0), add("b", 0), add("c", 0), setZ("a", 0)},
+                                                   {"parent", "b", "c", "a"}},
+                                         OrderCase{"SetLowerZMovesBehind",
+                                                   {add("a", 0), add("b", 0), add("c", 0), setZ("c", -2)},
+                                                   {"c", "parent", "a", "b"}},
+                                         OrderCase{"SetHigherZMovesInFront",
+                                                   {add("a", 0), add("b", 3), add("c", 3), setZ("a", 3)},
+                                                   {"parent", "b", "c", "a"}},
+                                         OrderCase{"MovedThenLaterArrivalGoesOnTop",
+                                                   {add("a", 1), add("b", 0), setZ("b", 1), add("c", 1)},
+                                                   {"parent", "a", "b", "c"}}),
+                         test_support::CaseName{});
 
 TEST(Node, InvisibleNodeDrawsNeitherItselfNorItsChildren) {
     std::vector<std::string> drawLog;

@@ -1,5 +1,7 @@
 #include "engine/core/ParticleDefinition.hpp"
 
+#include "tests/support/CaseName.hpp"
+
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
@@ -110,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"EmptyTextureMeansTheSoftDot", "texture =", [](ParticleDefinition& d) { d.texture = ""; }},
         GoodCase{"CommentBytesAreNotRead", "# \xff\xfe\x01 not text\nlife = 2",
                  [](ParticleDefinition& d) { d.life = 2; }}),
-    [](const ::testing::TestParamInfo<GoodCase>& param) { return std::string(param.param.name); });
+    test_support::CaseName{});
 
 struct BadCase {
     const char* name;
@@ -172,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"GarbageBytes", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
                 "line 1: expected 'key = value', got '\\x89PNG'"},
         BadCase{"GarbageKey", std::string("\xff\xfe=\x00", 4), "line 1: unknown key '\\xff\\xfe'"}),
-    [](const ::testing::TestParamInfo<BadCase>& param) { return std::string(param.param.name); });
+    test_support::CaseName{});
 
 // Every number a file can hold has a range: the ends load, and the first value past either end is
 // refused, naming the range. A start size of 100000 once made one particle an area SDL could not draw.

@@ -2,6 +2,7 @@
 
 #include "engine/backends/memory/MemoryDriver.hpp"
 #include "engine/core/Scene.hpp"
+#include "tests/support/CaseName.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DurationCase{"StoppedButItsParticlesLive", kHalfSecond, 0.75, false, true},
                       DurationCase{"AllParticlesDiedAfterTheirLife", kHalfSecond, 1.75, false, false},
                       DurationCase{"ZeroDurationEmitsNothing", "duration = 0\n", 1.0, false, false}),
-    [](const ::testing::TestParamInfo<DurationCase>& param) { return std::string(param.param.name); });
+    test_support::CaseName{});
 
 TEST(ParticleSystemPool, NeverHoldsMoreThanMaxParticles) {
     EmitterRun run("emission_rate = 1000\nmax_particles = 10\nlife = 5\n");

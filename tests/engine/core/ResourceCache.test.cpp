@@ -1,6 +1,7 @@
 #include "engine/core/ResourceCache.hpp"
 
 #include "engine/backends/memory/MemoryServices.hpp"
+#include "tests/support/CaseName.hpp"
 
 #include <algorithm>
 #include <gmock/gmock.h>
@@ -256,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "range (0 to 4096)"}},
         ParticleFileCase{"Empty", "", true, {"bad particle file hint_particle.plist: the file is empty"}},
         ParticleFileCase{"OnlyAComment", "# all defaults\n", false, {}}),
-    [](const ::testing::TestParamInfo<ParticleFileCase>& param) { return std::string(param.param.name); });
+    test_support::CaseName{});
 
 // Held or idle, a cached picture needs no decoding ahead; the rest goes to the provider, as a whole list.
 TEST_F(ResourceCacheTest, APrefetchPassesOnOnlyThePicturesNotCached) {

@@ -3,6 +3,7 @@
 #include "engine/core/IntervalActions.hpp"
 #include "engine/core/Node.hpp"
 #include "engine/core/Scene.hpp"
+#include "tests/support/CaseName.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -232,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       0.5);
                               },
                               180, Runs{{"tick", {30, 90, 150}}}}),
-    [](const testing::TestParamInfo<TimerCase>& p) { return std::string(p.param.name); });
+    test_support::CaseName{});
 
 TEST(Scheduler, CallbackArgumentIsTheInterval) {
     TimerScript script;

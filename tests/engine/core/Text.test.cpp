@@ -1,5 +1,7 @@
 #include "engine/core/Text.hpp"
 
+#include "tests/support/CaseName.hpp"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
@@ -22,16 +24,16 @@ TEST_P(MessageEscape, ShowsPrintableAsciiAsIsAndEveryOtherByteAsItsHexCode) {
     EXPECT_EQ(escapeBytes(GetParam().bytes), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Text, MessageEscape,
-    ::testing::Values(EscapeCase{"Plain", "tap 512 384 # a comment", "tap 512 384 # a comment"},
-                      EscapeCase{"BackslashAndQuotes", R"(a\b"c'd)", R"(a\b"c'd)"},
-                      EscapeCase{"TerminalColour", "\x1b[31mred", "\\x1b[31mred"},
-                      EscapeCase{"LineBreaksAndTabs", "a\r\n\tb", "a\\x0d\\x0a\\x09b"},
-                      EscapeCase{"NulAndDelete", std::string("\0\x7f", 2), "\\x00\\x7f"},
-                      EscapeCase{"NonAsciiBytes", "\xc3\xa9\xff", "\\xc3\\xa9\\xff"},
-                      EscapeCase{"Empty", "", ""}),
-    [](const ::testing::TestParamInfo<EscapeCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Text, MessageEscape,
+                         ::testing::Values(EscapeCase{"Plain", "tap 512 384 # a comment",
+                                                      "tap 512 384 # a comment"},
+                                           EscapeCase{"BackslashAndQuotes", R"(a\b"c'd)", R"(a\b"c'd)"},
+                                           EscapeCase{"TerminalColour", "\x1b[31mred", "\\x1b[31mred"},
+                                           EscapeCase{"LineBreaksAndTabs", "a\r\n\tb", "a\\x0d\\x0a\\x09b"},
+                                           EscapeCase{"NulAndDelete", std::string("\0\x7f", 2), "\\x00\\x7f"},
+                                           EscapeCase{"NonAsciiBytes", "\xc3\xa9\xff", "\\xc3\\xa9\\xff"},
+                                           EscapeCase{"Empty", "", ""}),
+                         test_support::CaseName{});
 
 TEST(TextEscape, AStyleChoosesTheKeptBytesTheMarkerAndTheCaseOfTheDigits) {
     constexpr engine::text::ByteEscape kOnlyLetters{

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/Sprite.hpp"
 #include "game/state/game_state.hpp"
+#include "tests/support/CaseName.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,12 +16,6 @@ namespace {
 
 using engine::memory::MemoryDriver;
 using ::testing::ElementsAreArray;
-
-// Names each case of a table after its `name` column.
-template <typename Case>
-std::string case_name(const ::testing::TestParamInfo<Case>& param_info) {
-    return param_info.param.name;
-}
 
 class TitleScreen : public ::testing::Test {
 protected:
@@ -138,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "home"},
         Tap_Case{
             "background", 1, Target::Background, "homesound.png", {}, Banner, 1, "homesound.png", "home"}),
-    case_name<Tap_Case>);
+    test_support::CaseName{});
 
 TEST_F(TitleScreen, SoundButtonTappedTwiceRestoresSound) {
     home* screen = open();

@@ -7,6 +7,7 @@
 #include "engine/core/Transition.hpp"
 #include "game/level/content/level_content.hpp"
 #include "game/state/game_state.hpp"
+#include "tests/support/CaseName.hpp"
 
 #include <algorithm>
 #include <gmock/gmock.h>
@@ -20,12 +21,6 @@ namespace {
 using engine::memory::MemoryDriver;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
-
-// Names each case of a table after its `name` column.
-template <typename Case>
-std::string case_name(const ::testing::TestParamInfo<Case>& param_info) {
-    return param_info.param.name;
-}
 
 // Long enough for every slide of a page change and for the page lock to lift.
 constexpr double Page_Settle_Time = 1.6;
@@ -65,6 +60,7 @@ protected:
 };
 
 struct Lock_Case {
+    const char* name;
     int level;
     int open_levels;
     std::vector<std::string> log;
@@ -86,9 +82,11 @@ TEST_P(LevelSelectLocks, UnlockStateOpensLevelsFourToStatePlusOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UnlockStates, LevelSelectLocks,
-                         ::testing::Values(Lock_Case{0, 3, {}}, Lock_Case{1, 3, {"1"}},
-                                           Lock_Case{2, 3, {"3"}}, Lock_Case{5, 6, {}}, Lock_Case{9, 10, {}},
-                                           Lock_Case{10, 3, {}}, Lock_Case{-1, 3, {}}));
+                         ::testing::Values(Lock_Case{"state_0", 0, 3, {}}, Lock_Case{"state_1", 1, 3, {"1"}},
+                                           Lock_Case{"state_2", 2, 3, {"3"}}, Lock_Case{"state_5", 5, 6, {}},
+                                           Lock_Case{"state_9", 9, 10, {}}, Lock_Case{"state_10", 10, 3, {}},
+                                           Lock_Case{"state_minus_1", -1, 3, {}}),
+                         test_support::CaseName{});
 
 struct Prefetch_Case {
     std::string name;
@@ -119,9 +117,10 @@ INSTANTIATE_TEST_SUITE_P(Pages, LevelSelectPrefetch,
                                            Prefetch_Case{"BothLocked", 0, 2, {}},
                                            Prefetch_Case{"LastPageAllOpen", 9, 4, {9, 10}},
                                            Prefetch_Case{"OpenedByTheChain", 4, 2, {5}}),
-                         case_name<Prefetch_Case>);
+                         test_support::CaseName{});
 
 struct Gap_Case {
+    const char* name;
     double gap;
     int page;
 };
@@ -140,7 +139,9 @@ TEST_P(LevelSelectPageGaps, ASecondTapChangesThePageOnlyOnceTheLockHasLifted) {
     EXPECT_EQ(sounds_played("NextPrevToch.mp3"), c.page);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gaps, LevelSelectPageGaps, ::testing::Values(Gap_Case{1.0, 1}, Gap_Case{1.6, 2}));
+INSTANTIATE_TEST_SUITE_P(Gaps, LevelSelectPageGaps,
+                         ::testing::Values(Gap_Case{"while_locked", 1.0, 1}, Gap_Case{"once_lifted", 1.6, 2}),
+                         test_support::CaseName{});
 
 struct End_Case {
     const char* name;
@@ -177,7 +178,7 @@ TEST_P(LevelSelectPageEnds, PagingPastAnEndStaysButLocksBothPageButtons) {
 INSTANTIATE_TEST_SUITE_P(Ends, LevelSelectPageEnds,
                          ::testing::Values(End_Case{"backward_on_first_page", 0, false},
                                            End_Case{"forward_on_last_page", level_screen::Last_Page, true}),
-                         case_name<End_Case>);
+                         test_support::CaseName{});
 
 TEST_F(LevelSelect, PageButtonsShowWhichWayIsOpen) {
     open();
@@ -267,9 +268,10 @@ INSTANTIATE_TEST_SUITE_P(Buttons, LevelSelectLaterLevels,
                                            Later_Case{"four_open", 5, 3, 4}, Later_Case{"six_open", 5, 5, 6},
                                            Later_Case{"seven_locked", 5, 6, std::nullopt},
                                            Later_Case{"ten_open", 9, 9, 10}),
-                         case_name<Later_Case>);
+                         test_support::CaseName{});
 
 struct Door_Case {
+    const char* name;
     int button;
     engine::TransitionKind transition;
     int level_no_after;
@@ -300,9 +302,11 @@ TEST_P(LevelSelectFirstLevels, OpenThroughTheirOwnTransition) {
     EXPECT_FALSE(director.isInTransition());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelSelectFirstLevels,
-                         ::testing::Values(Door_Case{0, engine::TransitionKind::FadeThroughBlack, 1},
-                                           Door_Case{1, engine::TransitionKind::FadeTilesTopRight, 0},
-                                           Door_Case{2, engine::TransitionKind::FadeTilesDown, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelSelectFirstLevels,
+    ::testing::Values(Door_Case{"level_1", 0, engine::TransitionKind::FadeThroughBlack, 1},
+                      Door_Case{"level_2", 1, engine::TransitionKind::FadeTilesTopRight, 0},
+                      Door_Case{"level_3", 2, engine::TransitionKind::FadeTilesDown, 0}),
+    test_support::CaseName{});
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/menus/home.hpp"
 #include "game/menus/level_screen.hpp"
 #include "game/state/game_state.hpp"
+#include "tests/support/CaseName.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -15,12 +16,6 @@ namespace {
 
 using engine::memory::MemoryDriver;
 
-// Names each case of a table after its `name` column.
-template <typename Case>
-std::string case_name(const ::testing::TestParamInfo<Case>& param_info) {
-    return param_info.param.name;
-}
-
 template <typename Screen>
 Screen* run_screen(MemoryDriver& driver) {
     driver.engine().director().runWithScene(Screen::createScene());
@@ -28,6 +23,7 @@ Screen* run_screen(MemoryDriver& driver) {
 }
 
 struct Frame_Case {
+    const char* name;
     engine::Size visible;
     float ratio_x;
     float ratio_y;
@@ -65,8 +61,10 @@ TEST_P(SceneFrameRatios, MascotStartsOffScreenPulsesAndSlidesInAfterTheTitleScre
 
 INSTANTIATE_TEST_SUITE_P(
     VisibleSizes, SceneFrameRatios,
-    ::testing::Values(Frame_Case{{2048, 1536}, 2.0f, 2.0f, {2200, 1206}, {1868, 1206}},
-                      Frame_Case{{1024, 600}, 1.0f, 0.78125f, {1100, 471.09375f}, {934, 471.09375f}}));
+    ::testing::Values(
+        Frame_Case{"size_2048x1536", {2048, 1536}, 2.0f, 2.0f, {2200, 1206}, {1868, 1206}},
+        Frame_Case{"size_1024x600", {1024, 600}, 1.0f, 0.78125f, {1100, 471.09375f}, {934, 471.09375f}}),
+    test_support::CaseName{});
 
 struct failing_screen : engine::Layer {
     bool init() override { return false; }
@@ -129,9 +127,10 @@ INSTANTIATE_TEST_SUITE_P(Touches, ScreensClaimEveryTouch,
                                            Claim_Case{"level_select_background", true, {512, 620}},
                                            Claim_Case{"level_select_page_button", true, {857, 135}},
                                            Claim_Case{"level_select_dimmed_page_button", true, {178, 135}}),
-                         case_name<Claim_Case>);
+                         test_support::CaseName{});
 
 struct Move_Case {
+    const char* name;
     bool on_level_select;
     const char* line;
 };
@@ -159,7 +158,8 @@ TEST_P(TouchMoveLog, LogsTheRawTouchPointInTheScreensText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, TouchMoveLog,
-    ::testing::Values(Move_Case{false, "Toched Ended...:Point(SCALE_RATIO_X*  5,SCALE_RATIO_Y*601)"},
-                      Move_Case{true, "Point(SCALE_RATIO_X*  5,SCALE_RATIO_Y*601)"}));
+    ::testing::Values(Move_Case{"title", false, "Toched Ended...:Point(SCALE_RATIO_X*  5,SCALE_RATIO_Y*601)"},
+                      Move_Case{"level_select", true, "Point(SCALE_RATIO_X*  5,SCALE_RATIO_Y*601)"}),
+    test_support::CaseName{});
 
 } // namespace

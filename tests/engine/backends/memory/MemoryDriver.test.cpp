@@ -3,6 +3,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/Sprite.hpp"
 #include "engine/core/TouchListener.hpp"
+#include "tests/support/CaseName.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ using engine::memory::MemoryDriver;
 using ::testing::ElementsAre;
 
 struct AdvanceCase {
+    const char* name;
     double seconds;
     unsigned long long frames;
 };
@@ -28,9 +30,12 @@ TEST_P(MemoryDriverAdvance, StepsWholeFramesOfASixtiethRoundedToTheNearest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Driver, MemoryDriverAdvance,
-                         ::testing::Values(AdvanceCase{1.0, 60}, AdvanceCase{0.2, 12}, AdvanceCase{2.5, 150},
-                                           AdvanceCase{0.991, 59}, AdvanceCase{0.0, 0},
-                                           AdvanceCase{-1.0, 0}));
+                         ::testing::Values(AdvanceCase{"OneSecond", 1.0, 60}, AdvanceCase{"AFifth", 0.2, 12},
+                                           AdvanceCase{"TwoAndAHalf", 2.5, 150},
+                                           AdvanceCase{"JustUnderOneRoundsDown", 0.991, 59},
+                                           AdvanceCase{"Zero", 0.0, 0},
+                                           AdvanceCase{"NegativeIsNone", -1.0, 0}),
+                         test_support::CaseName{});
 
 TEST(MemoryDriver, TimersRunOnTheSteppedClock) {
     MemoryDriver driver;

@@ -2,6 +2,7 @@
 #include "game/menus/home.hpp"
 #include "game/menus/level_screen.hpp"
 #include "play_test_support.hpp"
+#include "tests/support/CaseName.hpp"
 
 #include <gmock/gmock.h>
 #include <optional>
@@ -97,14 +98,14 @@ TEST_P(LeavingTheLevel, ResetsWhatItsWayOutSaysAndReleasesTheSceneWithoutATransi
     EXPECT_EQ(engine::Node::liveCount(), fresh) << "the left level is gone with all its nodes";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, LeavingTheLevel,
-    ::testing::Values(Way_Case{"home", Way::Home, 4, "home", std::nullopt, true},
-                      Way_Case{"restart", Way::Restart, 4, "level_layer", 4, false},
-                      Way_Case{"next", Way::Next, 4, "level_layer", 5, false},
-                      Way_Case{"next_after_ten", Way::Next, 10, "level_layer", 1, false},
-                      Way_Case{"level_menu", Way::Level_Menu, 4, "level_screen", std::nullopt, false}),
-    [](const ::testing::TestParamInfo<Way_Case>& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, LeavingTheLevel,
+                         ::testing::Values(Way_Case{"home", Way::Home, 4, "home", std::nullopt, true},
+                                           Way_Case{"restart", Way::Restart, 4, "level_layer", 4, false},
+                                           Way_Case{"next", Way::Next, 4, "level_layer", 5, false},
+                                           Way_Case{"next_after_ten", Way::Next, 10, "level_layer", 1, false},
+                                           Way_Case{"level_menu", Way::Level_Menu, 4, "level_screen",
+                                                    std::nullopt, false}),
+                         test_support::CaseName{});
 
 class LeavingBeforeCompletion : public LevelPlay {};
 

@@ -1,4 +1,5 @@
 #include "play_test_support.hpp"
+#include "tests/support/CaseName.hpp"
 
 #include <gmock/gmock.h>
 #include <optional>
@@ -161,9 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
             "no_hint_popup", Meanwhile::No_Hint_Popup, 100, false, &level_layer::No_Hint_Popup, {512, 384}},
         Window_Case{"game_over_by_score", Meanwhile::Game_Over_By_Score, 0, true, nullptr, {}},
         Window_Case{"game_over_by_time", Meanwhile::Game_Over_By_Time, 0, true, nullptr, {}}),
-    [](const ::testing::TestParamInfo<Window_Case>& param_info) {
-        return std::string(param_info.param.name);
-    });
+    test_support::CaseName{});
 
 TEST_F(CompletionWindow, ButtonsLeftUnderTheCompletionPanelLoseWhereTheyOverlapItsOwn) {
     struct Case {
@@ -238,8 +237,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Resume_Case{"resume", Meanwhile::Pause, &level_layer::Resume_Button, {1526, 484}, false},
         Resume_Case{"close", Meanwhile::No_Hint_Popup, &level_layer::Close_Button, {510, 383}, true}),
-    [](const ::testing::TestParamInfo<Resume_Case>& param_info) {
-        return std::string(param_info.param.name);
-    });
+    test_support::CaseName{});
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/Label.hpp"
 #include "engine/core/ParticleSystem.hpp"
 #include "play_test_support.hpp"
+#include "tests/support/CaseName.hpp"
 
 #include <string>
 
@@ -70,9 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Early_Case{"pause_panel", Early_Panel::Pause, &level_layer::Resume_Button, {1512, 403}},
         Early_Case{"no_hint_popup", Early_Panel::No_Hint_Popup, &level_layer::Close_Button, {1512, 315}}),
-    [](const ::testing::TestParamInfo<Early_Case>& param_info) {
-        return std::string(param_info.param.name);
-    });
+    test_support::CaseName{});
 
 TEST_F(PlayState, AHintSpentInTheFirstSecondPointsAtTheItemAtOnce) {
     const level_layer& l = open(1);

@@ -1,5 +1,6 @@
 #include "engine/core/Label.hpp"
 #include "play_test_support.hpp"
+#include "tests/support/CaseName.hpp"
 
 #include <cstdio>
 #include <gmock/gmock.h>
@@ -69,9 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, TouchFilter,
                                            Filter_Case{"level2_on_line", 2, {768, 110}, false},
                                            Filter_Case{"level2_above_line", 2, {768, 111}, true},
                                            Filter_Case{"level2_left_edge", 2, {0, 1}, true}),
-                         [](const ::testing::TestParamInfo<Filter_Case>& param_info) {
-                             return std::string(param_info.param.name);
-                         });
+                         test_support::CaseName{});
 
 TEST_F(TouchRoad, BeforeTheStartOfPlayATouchOnAnItemIsClaimedAndDoesNothing) {
     const level_layer& l = open(1);
@@ -138,9 +137,7 @@ TEST_P(OverlappingItems, ATouchInTheOverlapFindsByTheRulesOfItsItems) {
 INSTANTIATE_TEST_SUITE_P(Pairs, OverlappingItems,
                          ::testing::Values(Overlap_Case{"chain_of_one_to_five", {}, 1, 2, false},
                                            Overlap_Case{"six_to_ten_each_alone", {2, 3}, 7, 8, true}),
-                         [](const ::testing::TestParamInfo<Overlap_Case>& param_info) {
-                             return std::string(param_info.param.name);
-                         });
+                         test_support::CaseName{});
 
 TEST_F(TouchRoad, OneTouchOnItemsSAndSPlusFiveFindsBothAndScoresTwice) {
     level_layer& l = open_and_start(1);

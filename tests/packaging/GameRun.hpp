@@ -4,10 +4,9 @@
 // its own; and reads what it left there: screenshots and scene dumps.
 
 #include "tests/support/Command.hpp"
+#include "tests/support/RgbaPicture.hpp"
 #include "tests/tools/respack/PackTestSupport.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -116,18 +115,15 @@ inline std::optional<Screen> readScreen(const std::filesystem::path& dump) {
 // Pixels of the placeholder's magenta in a screenshot: none in a frame drawn from the resource pack, many
 // when the program found no pack. -1 when the file is no picture.
 inline long placeholderPixels(const std::filesystem::path& screenshot) {
-    const pack_test::Surface loaded(IMG_Load(screenshot.c_str()));
-    if (!loaded) {
+    const test_support::RgbaPicture picture = test_support::RgbaPicture::fromFile(screenshot);
+    if (!picture.ok()) {
         return -1;
     }
-    const pack_test::Surface picture(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const test_support::Rgb magenta{255, 0, 255};
     long count = 0;
-    for (int y = 0; y < picture->h; ++y) {
-        const auto* row =
-            static_cast<const Uint8*>(picture->pixels) + static_cast<std::ptrdiff_t>(y) * picture->pitch;
-        for (int x = 0; x < picture->w; ++x) {
-            const Uint8* p = row + static_cast<std::ptrdiff_t>(x) * 4;
-            count += p[0] == 255 && p[1] == 0 && p[2] == 255 ? 1 : 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            count += picture.pixel(x, y) == magenta ? 1 : 0;
         }
     }
     return count;

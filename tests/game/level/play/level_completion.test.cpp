@@ -136,15 +136,7 @@ TEST_P(WhateverCameMeanwhile, TheCompletionStillComesAtItsTimeAndUnlocks) {
     const Window_Case& c = GetParam();
     const level_layer& l = complete_over(c.what);
 
-    EXPECT_TRUE(l.isGamePause);
-    EXPECT_FALSE(l.isScheduled("Show_time"));
-    EXPECT_FALSE(l.Pause_Item->isEnabled());
-    EXPECT_EQ(l.Pause_Panel->imageFile(), "lavel_complete_panal.png");
-    EXPECT_EQ(l.Pause_Panel->position(), placed(l, 510, 383));
-    EXPECT_EQ(l.Next_Level_Button->position(), placed(l, 512, 418));
-    EXPECT_EQ(l.Restart_Button->position(), placed(l, 512, 317));
-    EXPECT_EQ(l.Home_Button->position(), placed(l, 512, 226));
-    EXPECT_TRUE(l.Panel_Back->isVisible());
+    expect_completion_panel(l);
     EXPECT_EQ(l.Game_Over_Text->isVisible(), c.game_over_text);
     EXPECT_EQ(Is_Level_3_Score, c.score);
     if (c.kept != nullptr) {

@@ -185,6 +185,19 @@ protected:
         tap_node(l.Level_Item);
     }
 
+    // The completion panel as the tenth find brings it up: play stopped, its three buttons in place.
+    static void expect_completion_panel(const level_layer& l) {
+        EXPECT_TRUE(l.isGamePause);
+        EXPECT_FALSE(l.isScheduled("Show_time"));
+        EXPECT_FALSE(l.Pause_Item->isEnabled());
+        EXPECT_EQ(l.Pause_Panel->imageFile(), "lavel_complete_panal.png");
+        EXPECT_EQ(l.Pause_Panel->position(), placed(l, 510, 383));
+        EXPECT_EQ(l.Next_Level_Button->position(), placed(l, 512, 418));
+        EXPECT_EQ(l.Restart_Button->position(), placed(l, 512, 317));
+        EXPECT_EQ(l.Home_Button->position(), placed(l, 512, 226));
+        EXPECT_TRUE(l.Panel_Back->isVisible());
+    }
+
     [[nodiscard]] long lines_equal(const std::string& text) const {
         const std::vector<std::string>& lines = driver.log.lines();
         return std::count(lines.begin(), lines.end(), text);

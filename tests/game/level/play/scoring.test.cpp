@@ -1,5 +1,6 @@
 #include "engine/core/Label.hpp"
 #include "play_test_support.hpp"
+#include "tests/support/CaseName.hpp"
 
 #include <gmock/gmock.h>
 #include <string>
@@ -38,37 +39,8 @@ TEST_F(Scoring, TenFindsScoreAHundredAndBringTheCompletionPanelTwoAndAHalfSecond
         EXPECT_FALSE(l.isGamePause) << "play goes on until the completion";
         EXPECT_EQ(l.Next_Level_Button->position(), placed(l, 1512, 403));
         driver.step();
-        EXPECT_TRUE(l.isGamePause);
-        EXPECT_EQ(l.Pause_Panel->imageFile(), "lavel_complete_panal.png");
-        EXPECT_EQ(l.Pause_Panel->position(), placed(l, 510, 383));
-        EXPECT_EQ(l.Next_Level_Button->position(), placed(l, 512, 418));
-        EXPECT_EQ(l.Restart_Button->position(), placed(l, 512, 317));
-        EXPECT_EQ(l.Home_Button->position(), placed(l, 512, 226));
-        EXPECT_TRUE(l.Panel_Back->isVisible());
-        EXPECT_FALSE(l.Pause_Item->isEnabled());
-        EXPECT_FALSE(l.isScheduled("Show_time"));
+        expect_completion_panel(l);
     }
-}
-
-TEST_F(Scoring, TheFindPopupRisesFromTheTouchPointAndVanishes) {
-    const level_layer& l = open_and_start(1);
-    const std::optional<engine::Vec2> p = point_on_item(l, 1);
-    ASSERT_TRUE(p.has_value());
-
-    driver.tap(*p);
-    const engine::Label* popup = l.Score_Popup_Label;
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->string(), "+10");
-    EXPECT_EQ(popup->color(), engine::colors::yellow);
-    EXPECT_EQ(popup->localZOrder(), 25);
-    EXPECT_EQ(popup->position(), *p);
-    EXPECT_EQ(popup->opacity(), 255);
-
-    driver.advance(0.5);
-    // 50 points plus the ratio, not 50 times it.
-    EXPECT_EQ(popup->position(), (engine::Vec2{p->x, p->y + 51}));
-    EXPECT_EQ(popup->opacity(), 0);
-    EXPECT_EQ(popup->parent(), &l);
 }
 
 TEST_F(Scoring, PenalisedMissesDoNotStopTheTenthFindFromCompletingTheLevel) {
@@ -80,12 +52,23 @@ TEST_F(Scoring, PenalisedMissesDoNotStopTheTenthFindFromCompletingTheLevel) {
     EXPECT_EQ(Is_Level_1_Score, 90);
     EXPECT_EQ(l.Score_Label->string(), "90");
     driver.advance(Completion_Delay);
-    EXPECT_EQ(l.Pause_Panel->imageFile(), "lavel_complete_panal.png");
+    expect_completion_panel(l);
 }
 
-class ScoringTwiceTheDesignSize : public LevelPlayTwiceTheDesignSize {};
+struct Popup_Case {
+    const char* name;
+    engine::Size visible;
+    // The rise is 50 points plus the ratio, not 50 times it.
+    float rise;
+};
 
-TEST_F(ScoringTwiceTheDesignSize, TheFindPopupRisesFiftyPointsPlusTheRatio) {
+class FindPopup : public LevelPlay, public ::testing::WithParamInterface<Popup_Case> {
+protected:
+    FindPopup()
+        : LevelPlay(GetParam().visible) {}
+};
+
+TEST_P(FindPopup, RisesFromTheTouchPointFiftyPointsPlusTheRatioAndVanishes) {
     const level_layer& l = open_and_start(1);
     const std::optional<engine::Vec2> p = point_on_item(l, 1);
     ASSERT_TRUE(p.has_value());
@@ -93,10 +76,22 @@ TEST_F(ScoringTwiceTheDesignSize, TheFindPopupRisesFiftyPointsPlusTheRatio) {
     driver.tap(*p);
     const engine::Label* popup = l.Score_Popup_Label;
     ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->string(), "+10");
+    EXPECT_EQ(popup->color(), engine::colors::yellow);
+    EXPECT_EQ(popup->localZOrder(), 25);
     EXPECT_EQ(popup->position(), *p) << "a raw point, not scaled";
     EXPECT_EQ(popup->scaleX(), 1.0f);
+    EXPECT_EQ(popup->opacity(), 255);
+
     driver.advance(0.5);
-    EXPECT_EQ(popup->position(), (engine::Vec2{p->x, p->y + 52}));
+    EXPECT_EQ(popup->position(), (engine::Vec2{p->x, p->y + GetParam().rise}));
+    EXPECT_EQ(popup->opacity(), 0);
+    EXPECT_EQ(popup->parent(), &l);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FindPopup,
+                         ::testing::Values(Popup_Case{"design_size", {1024, 768}, 51},
+                                           Popup_Case{"twice_the_design_size", {2048, 1536}, 52}),
+                         test_support::CaseName{});
 
 } // namespace

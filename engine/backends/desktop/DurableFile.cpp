@@ -351,10 +351,14 @@ void removeLeftoverTempFiles(const std::filesystem::path& path) {
 }
 
 FileLock::FileLock(const std::filesystem::path& lockFile) {
-    // A plain create: the kernel applies the umask, so /proc is not read for a run that never saves.
-    m_fd = ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kNewFileMode);
+    // A plain create: the kernel applies the umask, so /proc is not read for a run that never saves. Never
+    // through a link: a create would make a file wherever it points.
+    m_fd = ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC,
+                  kNewFileMode);
     if (m_fd < 0) {
-        m_error = describe("cannot make the lock file", lockFile);
+        const auto notRegular = errno == ELOOP ? notARegularFile(lockFile) : std::nullopt;
+        m_error = notRegular ? *notRegular + "; it is left as it is"
+                             : describe("cannot make the lock file", lockFile);
         return;
     }
     struct stat info {};

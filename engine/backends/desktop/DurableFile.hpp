@@ -67,13 +67,14 @@ followSymlinks(const std::filesystem::path& path);
 replaceFileDurably(const std::filesystem::path& path, std::string_view bytes,
                    const std::optional<std::filesystem::path>& keepAside = std::nullopt);
 
-// Removes what replaceFileDurably leaves of a save cut short (its temporary files for `path`). Only safe
-// while nobody else saves to `path`, so only under its lock.
+// Removes what replaceFileDurably leaves of a save to `path` cut short: the regular files beside it with
+// the names of its temporary files for `path`, and nothing else. Only safe while nobody else saves to
+// `path`, so only under its lock.
 void removeLeftoverTempFiles(const std::filesystem::path& path);
 
 // An exclusive advisory lock (flock) on a lock file, held for as long as the object lives. The lock file
 // is made if missing and left in place afterwards: removing it would let a third process lock a new file
-// while a second still holds the old one.
+// while a second still holds the old one. A symbolic link there is never followed (Failed).
 class FileLock {
 public:
     // Unsupported: the file system cannot lock (some network file systems); saving goes on without it.

@@ -170,8 +170,10 @@ std::optional<std::string> FileKeyValueStore::lock() {
     std::optional<std::string> failure;
     switch (m_lock->status()) {
     case FileLock::Status::Held:
-        // No other store saves here now, so a temporary file left beside the store is a dead save's.
+        // No other store saves here now, so a temporary file left beside the store or its backup is a
+        // dead save's.
         removeLeftoverTempFiles(m_path);
+        removeLeftoverTempFiles(m_backupPath);
         return std::nullopt;
     case FileLock::Status::Unsupported:
         return std::nullopt;

@@ -500,6 +500,55 @@ TEST_F(StoreFiles, ALinkThatLeadsNowhereIsLeftAsItIsAndNothingIsSaved) {
     EXPECT_NE(m_log.diagnostics[1].find("not saving"), std::string::npos) << m_log.diagnostics[1];
 }
 
+TEST_F(StoreFiles, ALinkAtTheLockIsNeverFollowedAndNothingIsSaved) {
+    struct Case {
+        const char* name;
+        // Where the link at the lock points, relative to the temporary folder.
+        std::string target;
+        // What is there before: nothing, a file of these bytes, or a folder.
+        std::optional<std::string> targetBytes;
+        bool targetIsFolder;
+    };
+    const Case cases[] = {
+        {"a link to a file that is not there", "elsewhere/absent", std::nullopt, false},
+        {"a link to someone's file", "elsewhere/notes.txt", "someone's notes", false},
+        {"a link to a folder", "elsewhere", std::nullopt, true},
+    };
+    const std::filesystem::path lock = mainPath().string() + ".lock";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(m_folder / "save");
+        std::filesystem::remove_all(m_folder / "elsewhere");
+        std::filesystem::create_directories(m_folder / "elsewhere");
+        put(mainPath(), kGoodMain);
+        const std::filesystem::path target = m_folder / c.target;
+        if (c.targetBytes) {
+            writeFile(target, *c.targetBytes);
+        }
+        std::filesystem::create_symlink(target, lock);
+        const std::set<std::string> elsewhereBefore = namesIn(m_folder / "elsewhere");
+        RecordingLog log;
+        {
+            FileKeyValueStore store(mainPath(), log);
+            for (int hints = 1; hints >= 0; --hints) {
+                store.setInt("HINTS", hints);
+                store.flush();
+                EXPECT_EQ(store.getInt("HINTS"), hints);
+            }
+        }
+        ASSERT_EQ(log.diagnostics.size(), 1u);
+        EXPECT_NE(log.diagnostics.front().find(lock.string() + " is a symbolic link"), std::string::npos)
+            << log.diagnostics.front();
+        EXPECT_TRUE(std::filesystem::is_symlink(lock));
+        EXPECT_EQ(namesIn(m_folder / "elsewhere"), elsewhereBefore);
+        if (c.targetBytes) {
+            EXPECT_EQ(readFile(target), *c.targetBytes);
+        }
+        RecordingLog reloadLog;
+        EXPECT_EQ(FileKeyValueStore(mainPath(), reloadLog).getInt("HINTS"), 2);
+    }
+}
+
 TEST_F(StoreFiles, TheNewestRejectedMainFileIsTheOneKept) {
     for (const std::string damaged : {"first damaged file", "second damaged file"}) {
         put(mainPath(), damaged);
@@ -600,10 +649,53 @@ TEST_F(StoreFiles, ASecondStoreOnTheSameFilePlaysOnWithoutSavingAndSaysSoOnce) {
 }
 
 TEST_F(StoreFiles, TemporaryFilesHaveNamesOfTheirOwnAndLeftoversAreRemoved) {
+    enum class Leftover { File, Folder, Fifo };
+    struct Case {
+        const char* name;
+        Leftover kind;
+        bool removed;
+    };
+    // What saves killed before their rename leave (of the main file and of the backup), and names that
+    // only look like theirs: another store's, ones the store never makes, the one name every save once
+    // used, names a letter short or long, things that are not regular files.
+    const Case cases[] = {
+        {"store.txt.tmp-a1B2c3", Leftover::File, true},
+        {"store.txt.bak.tmp-Xy9z0Q", Leftover::File, true},
+        {"other.txt.tmp-a1B2c3", Leftover::File, false},
+        {"store.txt.rejected.tmp-a1B2c3", Leftover::File, false},
+        {"store.txt.lock.tmp-a1B2c3", Leftover::File, false},
+        {"store.txt.tmp", Leftover::Folder, false},
+        {"store.txt.tmp-a1B2c", Leftover::File, false},
+        {"store.txt.bak.tmp-a1B2c3d", Leftover::File, false},
+        {"store.txt.bak.tmp-dirQQQ", Leftover::Folder, false},
+        {"store.txt.bak.tmp-fifoQQ", Leftover::Fifo, false},
+    };
     put(mainPath(), kGoodMain);
-    // Something at the one name every save once used, and what a save killed before its rename leaves.
-    std::filesystem::create_directory(mainPath().string() + ".tmp");
-    put(mainPath().string() + ".tmp-a1B2c3", "half a save");
+    const std::filesystem::path folder = mainPath().parent_path();
+    std::set<std::string> everything{"store.txt", "store.txt.lock"};
+    std::set<std::string> kept{"store.txt", "store.txt.bak", "store.txt.lock"};
+    {
+        RecordingLog holderLog;
+        const FileKeyValueStore holder(mainPath(), holderLog);
+        for (const Case& c : cases) {
+            const std::filesystem::path path = folder / c.name;
+            if (c.kind == Leftover::File) {
+                put(path, "half a save");
+            } else {
+                ASSERT_TRUE(make(c.kind == Leftover::Folder ? Node::Folder : Node::Fifo, path)) << c.name;
+            }
+            everything.insert(c.name);
+            if (!c.removed) {
+                kept.insert(c.name);
+            }
+        }
+        // A copy without the lock removes nothing: they may be the holder's saves under way.
+        RecordingLog secondLog;
+        FileKeyValueStore second(mainPath(), secondLog);
+        second.setInt("HINTS", 9);
+        second.flush();
+        EXPECT_EQ(namesIn(folder), everything);
+    }
     {
         FileKeyValueStore store(mainPath(), m_log);
         store.setInt("HINTS", 1);
@@ -611,8 +703,7 @@ TEST_F(StoreFiles, TemporaryFilesHaveNamesOfTheirOwnAndLeftoversAreRemoved) {
     }
     EXPECT_EQ(FileKeyValueStore(mainPath(), m_log).getInt("HINTS"), 1);
     EXPECT_TRUE(m_log.diagnostics.empty()) << m_log.diagnostics.front();
-    EXPECT_EQ(namesIn(mainPath().parent_path()),
-              (std::set<std::string>{"store.txt", "store.txt.bak", "store.txt.lock", "store.txt.tmp"}));
+    EXPECT_EQ(namesIn(folder), kept);
 }
 
 // Bounds such as the game gives its saved integers.

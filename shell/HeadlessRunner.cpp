@@ -48,7 +48,8 @@ extern "C" void noteInterrupt(int signalNumber) {
 // While alive, SIGINT (Ctrl-C) and SIGTERM end the run at the next frame rather than kill it mid-frame
 // (SDL would turn them into a quit event that a script run never reads). Installed before SDL starts,
 // which then leaves them alone. A signal the program was started ignoring stays ignored, as for a
-// background job; a second one ends the program at once.
+// background job; a second one ends the program at once. Without SA_RESTART: a screenshot or a dump
+// waiting on a FIFO nobody opens or a pipe nobody reads is cut short, so that it ends too.
 class InterruptWatch {
 public:
     InterruptWatch() {
@@ -56,7 +57,7 @@ public:
         for (std::size_t i = 0; i < kSignals.size(); ++i) {
             struct sigaction action {};
             action.sa_handler = noteInterrupt;
-            action.sa_flags = SA_RESTART | SA_RESETHAND;
+            action.sa_flags = SA_RESETHAND;
             sigemptyset(&action.sa_mask);
             m_installed[i] = ::sigaction(kSignals[i], nullptr, &m_previous[i]) == 0 &&
                              m_previous[i].sa_handler != SIG_IGN &&
@@ -74,6 +75,7 @@ public:
     InterruptWatch& operator=(const InterruptWatch&) = delete;
 
     [[nodiscard]] static int interruptedBy() { return g_interruptedBy; }
+    [[nodiscard]] static bool interrupted() { return g_interruptedBy != 0; }
 
 private:
     static constexpr std::array<int, 2> kSignals{SIGINT, SIGTERM};
@@ -98,7 +100,7 @@ public:
     bool play(const std::vector<ScriptCommand>& script) {
         bool allDone = true;
         for (const ScriptCommand& command : script) {
-            if (command.kind == ScriptCommand::Kind::Quit || InterruptWatch::interruptedBy() != 0) {
+            if (command.kind == ScriptCommand::Kind::Quit || InterruptWatch::interrupted()) {
                 break;
             }
             allDone = run(command) && allDone;
@@ -112,7 +114,7 @@ private:
     bool run(const ScriptCommand& command) {
         switch (command.kind) {
         case Kind::Wait:
-            for (long frame = 0; frame < command.frames && InterruptWatch::interruptedBy() == 0; ++frame) {
+            for (long frame = 0; frame < command.frames && !InterruptWatch::interrupted(); ++frame) {
                 m_engine.frame(FixedStepClock::kStep);
             }
             return true;
@@ -170,7 +172,8 @@ private:
 
     // A file that cannot be written whole is not left behind in part.
     bool write(const ScriptCommand& command, std::string_view what, std::string_view bytes) {
-        if (const auto problem = engine::desktop::writeWholeFile(command.file, bytes)) {
+        if (const auto problem =
+                engine::desktop::writeWholeFile(command.file, bytes, &InterruptWatch::interrupted)) {
             fail(command, "cannot write " + std::string(what) + " \"" +
                               engine::text::escapeBytes(command.file) + "\": " + *problem);
             return false;

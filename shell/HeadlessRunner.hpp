@@ -14,7 +14,8 @@ namespace shell {
 // frames; `screenshot` writes the last drawn frame as PNG; `dump` writes the running scene as JSON.
 // The game's log lines go to the log's game stream only; everything for people goes to its diagnostics.
 // A file that cannot be written is reported with the reason and not left in part. SIGINT and SIGTERM end
-// the run at the next frame the way its end would.
+// the run at the next frame the way its end would, also while a screenshot or a dump waits on a FIFO or a
+// pipe (which it then gives up).
 // Returns 0 at the script's end or `quit`, 1 when something could not be done (the script still runs on),
 // 128 + the signal's number (130, 143) when a signal ended it.
 [[nodiscard]] int runHeadless(const ShellOptions& options, const std::vector<ScriptCommand>& script,

@@ -19,6 +19,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
@@ -26,6 +27,8 @@
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <vector>
 
 namespace shell {
@@ -257,40 +260,79 @@ TEST_F(HeadlessRunnerTest, WithoutADisplayTheWindowedGameSaysHowToPlayHeadless) 
     }
 }
 
-// The built program, as a terminal runs it: Ctrl-C (SIGINT) or a kill (SIGTERM) in the middle of a day-long
-// wait ends the run as its end would, and the exit status says it was interrupted, as shells report it.
+// After a run that was interrupted: the store is whole, with no leftovers, and free for the next run.
+void expectTheStoreWholeAndFree(const test_support::TempFolder& folder) {
+    test_support::RecordingLog log;
+    engine::desktop::FileKeyValueStore store(folder / "progress.store", log);
+    EXPECT_EQ(store.getInt("HINTS"), 3);
+    EXPECT_TRUE(store.getBool("isRunMoreThanOnce"));
+    store.setInt("HINTS", 2);
+    store.flush();
+    EXPECT_TRUE(log.diagnostics.empty()) << log.diagnostics.front();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    }
+}
+
+// The built program, as a terminal runs it: Ctrl-C (SIGINT) or a kill (SIGTERM) ends the run as its end
+// would, and the exit status says it was interrupted, as shells report it: in the middle of a day-long
+// wait, and while a screenshot or a dump waits for a FIFO nobody opens or a pipe nobody reads.
 TEST(HeadlessProgram, SigintAndSigtermEndARunAsItsEndWouldAndSaySo) {
-    struct Case {
-        int signal;
+    struct Signal {
+        int number;
         const char* name;
         int exitCode;
     };
-    for (const Case& c : {Case{SIGINT, "SIGINT", 130}, Case{SIGTERM, "SIGTERM", 143}}) {
-        SCOPED_TRACE(c.name);
-        const test_support::TempFolder folder;
-        folder.write("play.txt", "wait 86400\n");
-        test_support::ChildProgram program(
-            PELK_TOVIN_PROGRAM, {"--headless", "--script", "play.txt", "--store", "progress.store"},
-            folder.path());
-        // The launch has saved the first run's progress by the time it logs the last value it loaded.
-        ASSERT_TRUE(program.waitForOutput("Current_Level_Int====")) << program.err();
-        program.signal(c.signal);
-        const test_support::ChildProgram::Ending ending = program.wait();
-        EXPECT_TRUE(ending.exited) << "ended by signal " << ending.signal;
-        EXPECT_EQ(ending.code, c.exitCode) << program.err();
-        EXPECT_NE(program.err().find(std::string("headless: interrupted by ") + c.name), std::string::npos)
-            << program.err();
-
-        // The store is whole, with no leftovers, and free for the next run.
-        test_support::RecordingLog log;
-        engine::desktop::FileKeyValueStore store(folder / "progress.store", log);
-        EXPECT_EQ(store.getInt("HINTS"), 3);
-        EXPECT_TRUE(store.getBool("isRunMoreThanOnce"));
-        store.setInt("HINTS", 2);
-        store.flush();
-        EXPECT_TRUE(log.diagnostics.empty()) << log.diagnostics.front();
-        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-            EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    struct Stall {
+        const char* name;
+        const char* script;
+        // The system call the run waits in before it is signalled; 0: between frames.
+        long waitsIn;
+        // A FIFO "out" that the test opens for reading but never reads, rather than one nobody opens.
+        bool fifoOpened;
+    };
+    const Stall stalls[] = {
+        {"a day-long wait", "wait 86400\n", 0, false},
+        {"a screenshot into a FIFO nobody opens", "screenshot out\nwait 86400\n", SYS_openat, false},
+        {"a dump into a FIFO nobody opens", "dump out\nwait 86400\n", SYS_openat, false},
+        {"a screenshot into a pipe nobody reads", "screenshot out\nwait 86400\n", SYS_write, true},
+    };
+    for (const Stall& stall : stalls) {
+        for (const Signal& s : {Signal{SIGINT, "SIGINT", 130}, Signal{SIGTERM, "SIGTERM", 143}}) {
+            SCOPED_TRACE(std::string(stall.name) + ", " + s.name);
+            const test_support::TempFolder folder;
+            folder.write("play.txt", stall.script);
+            ASSERT_EQ(::mkfifo((folder / "out").c_str(), 0644), 0);
+            // The smallest pipe: a picture never fits, so the writer waits.
+            const int reader =
+                stall.fifoOpened ? ::open((folder / "out").c_str(), O_RDONLY | O_NONBLOCK) : -1;
+            if (stall.fifoOpened) {
+                ASSERT_GE(reader, 0);
+                ::fcntl(reader, F_SETPIPE_SZ, 0);
+            }
+            test_support::ChildProgram program(
+                PELK_TOVIN_PROGRAM, {"--headless", "--script", "play.txt", "--store", "progress.store"},
+                folder.path());
+            // The launch has saved the first run's progress by the time it logs the last value it loaded.
+            ASSERT_TRUE(program.waitForOutput("Current_Level_Int====")) << program.err();
+            if (stall.waitsIn != 0) {
+                ASSERT_TRUE(program.waitUntilBlockedIn(stall.waitsIn)) << program.err();
+            }
+            program.signal(s.number);
+            const test_support::ChildProgram::Ending ending = program.wait();
+            if (reader >= 0) {
+                ::close(reader);
+            }
+            EXPECT_TRUE(ending.exited) << "ended by signal " << ending.signal;
+            EXPECT_EQ(ending.code, s.exitCode) << program.err();
+            EXPECT_NE(program.err().find(std::string("headless: interrupted by ") + s.name),
+                      std::string::npos)
+                << program.err();
+            if (stall.waitsIn != 0) {
+                EXPECT_NE(program.err().find("\"out\": Interrupted system call"), std::string::npos)
+                    << program.err();
+            }
+            expectTheStoreWholeAndFree(folder);
         }
     }
 }

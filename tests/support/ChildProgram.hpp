@@ -81,6 +81,23 @@ public:
         return true;
     }
 
+    // Waits until the program waits in the system call `number` (SYS_openat, ...), as /proc shows it;
+    // false when it ends first or /proc cannot tell.
+    bool waitUntilBlockedIn(long number) {
+        const std::filesystem::path state = "/proc/" + std::to_string(m_pid) + "/syscall";
+        for (;;) {
+            const std::string now = readFile(state);
+            if (now.empty() || ended()) {
+                return false;
+            }
+            // "running", or the call's number and its arguments.
+            if (now.starts_with(std::to_string(number) + " ")) {
+                return true;
+            }
+            ::usleep(kPollMicroseconds);
+        }
+    }
+
     void signal(int number) const { ::kill(m_pid, number); }
 
     Ending wait() {

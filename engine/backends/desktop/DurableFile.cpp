@@ -78,8 +78,21 @@ private:
     int m_fd;
 };
 
-bool writeAll(int fd, std::string_view bytes) {
+// Asked before every call that may wait, so that a signal which cut the last one short, or arrived just
+// before it, ends the write.
+bool stopped(StopAsked stopAsked) {
+    if (stopAsked != nullptr && stopAsked()) {
+        errno = EINTR;
+        return true;
+    }
+    return false;
+}
+
+bool writeAll(int fd, std::string_view bytes, StopAsked stopAsked = nullptr) {
     while (!bytes.empty()) {
+        if (stopped(stopAsked)) {
+            return false;
+        }
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR) {
@@ -90,6 +103,20 @@ bool writeAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+// Opening a FIFO waits until something opens it for reading.
+int openForWriting(const std::filesystem::path& path, StopAsked stopAsked) {
+    for (;;) {
+        if (stopped(stopAsked)) {
+            return -1;
+        }
+        const int fd =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, kNewFileMode);
+        if (fd >= 0 || errno != EINTR) {
+            return fd;
+        }
+    }
 }
 
 bool syncFd(int fd) {
@@ -236,14 +263,15 @@ FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) 
     return result;
 }
 
-std::optional<std::string> writeWholeFile(const std::filesystem::path& path, std::string_view bytes) {
-    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, kNewFileMode));
+std::optional<std::string> writeWholeFile(const std::filesystem::path& path, std::string_view bytes,
+                                          StopAsked stopAsked) {
+    UniqueFd fd(openForWriting(path, stopAsked));
     if (!fd.valid()) {
         return errnoText();
     }
     struct stat info {};
     const bool regular = ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode);
-    if (writeAll(fd.get(), bytes) && fd.close()) {
+    if (writeAll(fd.get(), bytes, stopAsked) && fd.close()) {
         return std::nullopt;
     }
     std::string why = errnoText();

@@ -42,11 +42,17 @@ enum class ReadToEnd { Ok, TooLarge, Failed };
 // The whole content of a regular file of at most maxBytes. Never blocks on a FIFO or a device.
 [[nodiscard]] FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes);
 
+// Whether the caller has been asked to stop waiting (a signal it catches has arrived).
+using StopAsked = bool (*)();
+
 // Writes `bytes` to the file at `path` (made, or emptied first), checking every write and the close. When
 // that fails, a regular file it wrote to is removed, so no partial file is left behind; returns why it
-// failed ("No space left on device"), or nullopt. Writes into a device or a FIFO as into a file.
-[[nodiscard]] std::optional<std::string> writeWholeFile(const std::filesystem::path& path,
-                                                        std::string_view bytes);
+// failed ("No space left on device"), or nullopt. Writes into a device, a FIFO or a pipe as into a file.
+// Opening a FIFO waits for a reader and writing a pipe waits for room; with `stopAsked`, a wait that a
+// signal cuts short (caught without SA_RESTART) is given up once it says so ("Interrupted system call"),
+// otherwise it is taken up again.
+[[nodiscard]] std::optional<std::string>
+writeWholeFile(const std::filesystem::path& path, std::string_view bytes, StopAsked stopAsked = nullptr);
 
 // Why `path` must not be replaced or written: it exists and is not a regular file ("it is a FIFO, not a
 // regular file"). Nullopt when it is a regular file or there is nothing there.

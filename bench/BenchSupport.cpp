@@ -3,7 +3,7 @@
 #include "engine/backends/desktop/StoreFormat.hpp"
 #include "engine/core/Director.hpp"
 #include "engine/core/Engine.hpp"
-#include "game/level/level_scenes.hpp"
+#include "game/kit/screen_moves.hpp"
 #include "game/state/game_state.hpp"
 #include "tests/evidence/harness/Player.hpp"
 #include "tests/evidence/harness/SdlGame.hpp"

@@ -11,7 +11,7 @@
 #include "bench/BenchSupport.hpp"
 #include "engine/core/Director.hpp"
 #include "engine/core/Engine.hpp"
-#include "game/level/level_scenes.hpp"
+#include "game/kit/screen_moves.hpp"
 #include "tests/evidence/ScreenTour.hpp"
 #include "tests/evidence/harness/GameProbe.hpp"
 #include "tests/evidence/harness/MemoryGame.hpp"

@@ -10,7 +10,7 @@
 #include "engine/core/Director.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
-#include "game/level/level_scenes.hpp"
+#include "game/kit/screen_moves.hpp"
 #include "tests/evidence/harness/SdlGame.hpp"
 #include "tests/support/TempFolder.hpp"
 

@@ -1,4 +1,5 @@
 #include "engine/core/Log.hpp"
+#include "game/kit/scene_frame.hpp"
 #include "game/level/backdrop.hpp"
 #include "game/level/content/level_content.hpp"
 #include "game/level/find_list.hpp"
@@ -6,7 +7,6 @@
 #include "game/level/level_layer.hpp"
 #include "game/level/panels.hpp"
 #include "game/level/score_time_hint_display.hpp"
-#include "game/menus/scene_frame.hpp"
 
 using namespace game;
 

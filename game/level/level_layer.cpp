@@ -1,10 +1,11 @@
 #include "game/level/level_layer.hpp"
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
+#include "game/kit/scene_frame.hpp"
+#include "game/kit/screen_moves.hpp"
 #include "game/level/content/level_content.hpp"
-#include "game/level/level_scenes.hpp"
-#include "game/menus/scene_frame.hpp"
 
 using namespace game;
 
@@ -30,4 +31,13 @@ engine::Scene* game::createLevelScene(int Level_Number) {
         Level_Number = kFirstLevel;
     }
     return level_layer::createScene(Level_Number);
+}
+
+void game::prefetchLevelPictures(std::initializer_list<int> levelNumbers) {
+    std::vector<std::string> names;
+    for (const int Level_Number : levelNumbers) {
+        const std::vector<std::string> level = levelPictureNames(Level_Number);
+        names.insert(names.end(), level.begin(), level.end());
+    }
+    engine::Engine::current().resourceCache().prefetchImages(names);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/kit/scene_frame.hpp"
 #include "game/level/level_layer.hpp"
-#include "game/menus/scene_frame.hpp"
 
 namespace game {
 

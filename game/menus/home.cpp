@@ -9,8 +9,9 @@
 #include "engine/core/Touch.hpp"
 #include "engine/services/AdService.hpp"
 #include "engine/services/AudioEngine.hpp"
+#include "game/kit/scene_frame.hpp"
+#include "game/kit/screen_moves.hpp"
 #include "game/menus/level_screen.hpp"
-#include "game/menus/scene_frame.hpp"
 #include "game/state/game_state.hpp"
 
 using namespace game;
@@ -60,6 +61,10 @@ home* home::create() {
 
 engine::Scene* home::createScene() {
     return sceneWithLayer(create());
+}
+
+engine::Scene* game::createHomeScene() {
+    return home::createScene();
 }
 
 home::~home() = default;

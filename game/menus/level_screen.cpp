@@ -11,8 +11,8 @@
 #include "engine/core/Touch.hpp"
 #include "engine/core/Transition.hpp"
 #include "engine/services/AdService.hpp"
-#include "game/level/level_scenes.hpp"
-#include "game/menus/scene_frame.hpp"
+#include "game/kit/scene_frame.hpp"
+#include "game/kit/screen_moves.hpp"
 #include "game/state/game_state.hpp"
 
 #include <cstdio>
@@ -106,6 +106,10 @@ level_screen* level_screen::create() {
 
 engine::Scene* level_screen::createScene() {
     return sceneWithLayer(create());
+}
+
+engine::Scene* game::createLevelSelectScene() {
+    return level_screen::createScene();
 }
 
 level_screen::~level_screen() = default;

@@ -4,7 +4,7 @@
 // dimmed by the unlock state, a particle effect, the mascot and a full-screen ad.
 
 #include "engine/core/Layer.hpp"
-#include "game/level/content/level_content.hpp"
+#include "game/kit/design_frame.hpp"
 
 #include <array>
 #include <cstdint>

@@ -6,25 +6,15 @@
 // without engine types, so that the pack's generator reads this one copy too. Design units of the
 // 1024 x 768 frame, y up.
 
+#include "game/kit/design_frame.hpp"
+
 #include <array>
 #include <cstddef>
 
 namespace game {
 
-// Levels are numbered from 1 to kLevelCount, as the player sees them.
-inline constexpr int kFirstLevel = 1;
-inline constexpr int kLevelCount = 10;
 inline constexpr int kItemCount = 10;
 inline constexpr int kSlotCount = 5;
-
-struct DesignPoint {
-    float x = 0.0f;
-    float y = 0.0f;
-};
-
-// Where the mascot rests once it has slid in, on the title, the level select and every level. Every
-// backdrop leaves a round window there for it, as it is drawn beneath them.
-inline constexpr DesignPoint kMascotRest{934.0f, 603.0f};
 
 // Items and icons (1..10) and slots (1..5) are numbered from 1, as in the level scene; element 0 is unused.
 struct LevelPositions {

@@ -4,8 +4,8 @@
 #include "engine/core/IntervalActions.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Sprite.hpp"
+#include "game/kit/scene_frame.hpp"
 #include "game/level/play/play_support.hpp"
-#include "game/menus/scene_frame.hpp"
 
 using namespace game;
 

@@ -9,8 +9,8 @@
 #include "engine/core/Sprite.hpp"
 #include "engine/services/AdService.hpp"
 #include "engine/services/KeyValueStore.hpp"
+#include "game/kit/scene_frame.hpp"
 #include "game/level/play/play_support.hpp"
-#include "game/menus/scene_frame.hpp"
 #include "game/state/game_state.hpp"
 
 #include <array>

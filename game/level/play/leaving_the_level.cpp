@@ -4,11 +4,9 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Menu.hpp"
 #include "engine/core/Sprite.hpp"
-#include "game/level/level_scenes.hpp"
+#include "game/kit/scene_frame.hpp"
+#include "game/kit/screen_moves.hpp"
 #include "game/level/play/play_support.hpp"
-#include "game/menus/home.hpp"
-#include "game/menus/level_screen.hpp"
-#include "game/menus/scene_frame.hpp"
 #include "game/state/game_state.hpp"
 
 using namespace game;
@@ -18,7 +16,7 @@ void level_layer::Home_Button_Step() {
     Play_Sound(kButtonSound);
     // The level's score is kept: the next visit of the level goes on from it.
     counter = 0;
-    engine::director().replaceScene(home::createScene());
+    engine::director().replaceScene(createHomeScene());
 }
 
 void level_layer::Restart_Button_Step() {
@@ -43,5 +41,5 @@ void level_layer::level_button_Click() {
     Play_Sound(kButtonSound);
     levelScore(*this) = 0;
     counter = 0;
-    engine::director().replaceScene(level_screen::createScene());
+    engine::director().replaceScene(createLevelSelectScene());
 }

@@ -4,8 +4,9 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/services/KeyValueStore.hpp"
+#include "game/kit/scene_frame.hpp"
+#include "game/kit/screen_moves.hpp"
 #include "game/level/play/play_support.hpp"
-#include "game/menus/scene_frame.hpp"
 #include "game/state/game_state.hpp"
 
 #include <array>

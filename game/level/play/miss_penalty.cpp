@@ -2,8 +2,8 @@
 
 #include "engine/core/Label.hpp"
 #include "engine/core/Touch.hpp"
+#include "game/kit/scene_frame.hpp"
 #include "game/level/play/play_support.hpp"
-#include "game/menus/scene_frame.hpp"
 
 #include <array>
 

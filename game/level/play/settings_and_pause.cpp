@@ -5,8 +5,8 @@
 #include "engine/core/Menu.hpp"
 #include "engine/core/Sprite.hpp"
 #include "engine/services/AudioEngine.hpp"
+#include "game/kit/scene_frame.hpp"
 #include "game/level/play/play_support.hpp"
-#include "game/menus/scene_frame.hpp"
 #include "game/state/game_state.hpp"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "game/level/find_list.hpp"
 
 #include "engine/core/Sprite.hpp"
+#include "game/kit/scene_frame.hpp"
 #include "game/level/content/level_content.hpp"
-#include "game/menus/scene_frame.hpp"
 #include "level_test_support.hpp"
 
 #include <string>

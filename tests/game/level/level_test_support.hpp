@@ -4,8 +4,8 @@
 
 #include "engine/backends/memory/MemoryDriver.hpp"
 #include "engine/core/Scene.hpp"
+#include "game/kit/screen_moves.hpp"
 #include "game/level/level_layer.hpp"
-#include "game/level/level_scenes.hpp"
 #include "game/state/game_state.hpp"
 
 #include <algorithm>

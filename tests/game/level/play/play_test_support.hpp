@@ -10,9 +10,9 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/Sprite.hpp"
 #include "game/app/game_application.hpp"
+#include "game/kit/screen_moves.hpp"
 #include "game/level/content/level_content.hpp"
 #include "game/level/level_layer.hpp"
-#include "game/level/level_scenes.hpp"
 #include "game/state/game_state.hpp"
 
 #include <algorithm>

@@ -8,8 +8,8 @@
 #include "engine/core/Layer.hpp"
 #include "engine/core/NodeFactory.hpp"
 #include "engine/core/Scene.hpp"
+#include "game/kit/design_frame.hpp"
 
-#include <initializer_list>
 #include <memory>
 #include <new>
 #include <string>
@@ -19,9 +19,6 @@ class Sprite;
 }
 
 namespace game {
-
-inline constexpr float kDesignWidth = 1024.0f;
-inline constexpr float kDesignHeight = 768.0f;
 
 // Slide delays of the mascot on each screen.
 inline constexpr double kHomeMascotDelay = 2.5;
@@ -55,10 +52,6 @@ engine::Sprite* makeScaledSprite(const std::string& image, float x, float y, Sca
 // Makes the mascot "pelk_tovin.png": scaled by the ratios, at design (1100, 603), added at z -10, sliding
 // to (934, 603) after `slideDelay` with a back-in-out move of 0.5 s, pulsing for ever from the start.
 engine::Sprite* makeMascot(engine::Layer& layer, ScaleRatios r, double slideDelay);
-
-// Has the pictures of the given levels (levelPictureNames) decoded ahead, off the game's thread, in
-// place of the levels asked for last; an empty list lets them go. Nothing on screen depends on it.
-void prefetchLevelPictures(std::initializer_list<int> levelNumbers);
 
 // Registers the screen's swallowing one-by-one touch listener, bound to its three virtual handlers (no
 // cancelled handler), at the scene-graph priority of the layer.

@@ -1,4 +1,4 @@
-#include "game/menus/scene_frame.hpp"
+#include "game/kit/scene_frame.hpp"
 
 #include "engine/backends/memory/MemoryDriver.hpp"
 #include "engine/core/Node.hpp"

@@ -1,4 +1,4 @@
-#include "game/menus/scene_frame.hpp"
+#include "game/kit/scene_frame.hpp"
 
 #include "engine/core/CompositeActions.hpp"
 #include "engine/core/EaseActions.hpp"
@@ -7,7 +7,6 @@
 #include "engine/core/Sprite.hpp"
 #include "engine/core/TouchListener.hpp"
 #include "engine/services/AudioEngine.hpp"
-#include "game/level/content/level_content.hpp"
 #include "game/state/game_state.hpp"
 
 namespace game {
@@ -36,15 +35,6 @@ std::unique_ptr<engine::ScaleTo> scaleToRatios(double k, ScaleRatios r) {
 ScaleRatios currentScaleRatios() {
     const engine::Size visible = engine::director().visibleSize();
     return {visible.width / kDesignWidth, visible.height / kDesignHeight};
-}
-
-void prefetchLevelPictures(std::initializer_list<int> levelNumbers) {
-    std::vector<std::string> names;
-    for (const int Level_Number : levelNumbers) {
-        const std::vector<std::string> level = levelPictureNames(Level_Number);
-        names.insert(names.end(), level.begin(), level.end());
-    }
-    engine::Engine::current().resourceCache().prefetchImages(names);
 }
 
 engine::Sprite* makeScaledSprite(const std::string& image, float x, float y, ScaleRatios r) {

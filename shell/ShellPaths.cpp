@@ -1,7 +1,7 @@
 #include "shell/ShellPaths.hpp"
 
-#include "engine/backends/sdl/PackNames.hpp"
 #include "engine/core/Text.hpp"
+#include "engine/pack/PackNames.hpp"
 
 #include <SDL.h>
 #include <cstdlib>
@@ -32,7 +32,7 @@ constexpr const char* kSourceExamples = PELK_TOVIN_SOURCE_EXAMPLES;
 
 bool holdsPack(const std::filesystem::path& folder) {
     std::error_code error;
-    return std::filesystem::is_regular_file(folder / engine::sdl::kPackStamp, error);
+    return std::filesystem::is_regular_file(folder / engine::pack::kPackStamp, error);
 }
 
 // Absolute and without "..", so that what --help and the messages show is the folder itself.
@@ -144,7 +144,7 @@ std::string describeResources(const ResourceSearch& search) {
         return "no resource pack (the program's own folder is unknown); set " + variable +
                " to the folder of the resource pack";
     }
-    const std::string where = "no resource pack (a folder with " + std::string(engine::sdl::kPackStamp) +
+    const std::string where = "no resource pack (a folder with " + std::string(engine::pack::kPackStamp) +
                               ") in " + eitherOf(search.searched);
     return search.fromEnvironment ? where + ", named by " + variable
                                   : where + "; set " + variable + " to the folder that holds it";

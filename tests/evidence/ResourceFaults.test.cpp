@@ -5,13 +5,13 @@
 // the name the game asks for ("level1bg.png" for the pack's "level1bg.qoi"). The files are split into shards
 // that ctest runs side by side; each shard keeps one copy of the pack and one process for all its files.
 
-#include "engine/backends/sdl/PackNames.hpp"
 #include "engine/core/Director.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/ParticleSystem.hpp"
 #include "engine/core/ResourceCache.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Sprite.hpp"
+#include "engine/pack/PackNames.hpp"
 #include "tests/engine/backends/desktop/DesktopTestSupport.hpp"
 #include "tests/evidence/ScreenTour.hpp"
 #include "tests/evidence/harness/GameProbe.hpp"
@@ -109,8 +109,8 @@ bool isSound(const std::string& name) {
 }
 
 bool isPicture(const std::string& name) {
-    return name.ends_with(engine::sdl::kStoredPictureExtension) ||
-           name.ends_with(engine::sdl::kAskedPictureExtension);
+    return name.ends_with(engine::pack::kStoredPictureExtension) ||
+           name.ends_with(engine::pack::kAskedPictureExtension);
 }
 
 enum class Fault { Missing, Garbage, CutShort };
@@ -152,7 +152,7 @@ private:
 
 void playWithFault(const std::filesystem::path& folder, const std::string& stored, const char* fault) {
     SCOPED_TRACE(stored + " " + fault);
-    const std::string name = engine::sdl::askedName(stored);
+    const std::string name = engine::pack::askedName(stored);
     SdlGame game(folder, evidence::allLevelsOpen(kHints));
     ASSERT_TRUE(game.ok()) << game.error();
     game.setDrawing(false);
@@ -181,7 +181,7 @@ TEST(ResourceFaults, TheTourAsksForEveryFileOfThePack) {
     ASSERT_NO_FATAL_FAILURE(tourEveryScreen(game));
     EXPECT_TRUE(game.log().diagnostics().empty()) << game.log().diagnostics().front();
     for (const std::string& name : test_support::manifestNames(EVIDENCE_MANIFEST)) {
-        EXPECT_TRUE(game.namesAsked().contains(engine::sdl::askedName(name)))
+        EXPECT_TRUE(game.namesAsked().contains(engine::pack::askedName(name)))
             << name << " is never asked for";
     }
 }

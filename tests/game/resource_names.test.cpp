@@ -2,10 +2,10 @@
 // pack shows a placeholder in the game, and a name the game never asks for is a file shipped for nothing.
 
 #include "engine/backends/memory/MemoryDriver.hpp"
-#include "engine/backends/sdl/PackNames.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Sprite.hpp"
+#include "engine/pack/PackNames.hpp"
 #include "game/app/launch_entry.hpp"
 #include "game/kit/screen_moves.hpp"
 #include "game/level/level_layer.hpp"
@@ -42,7 +42,7 @@ constexpr int Item_With_Both_Find_Sounds = 2;
 std::set<std::string> manifest_names(const std::string& path) {
     std::set<std::string> asked;
     for (const std::string& stored : test_support::manifestNames(path)) {
-        asked.insert(engine::sdl::askedName(stored));
+        asked.insert(engine::pack::askedName(stored));
     }
     return asked;
 }

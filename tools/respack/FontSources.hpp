@@ -23,24 +23,15 @@ inline constexpr FontSource kButtonFont{"/usr/share/fonts/opentype/bebas-neue/Be
 inline constexpr FontSource kBodyFont{"/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
                                       "fonts-liberation2"};
 
-// The game's three label fonts, installed under the names it asks for.
-struct InstalledFont {
-    const char* name;
-    FontSource source;
-};
-// The labels of the score panel stand at fixed places, as do three colon pictures drawn over them; these two
-// hand-lettered faces of the "Because We Had To" family are narrow enough that the text ends where the
-// colons stand (measured at the game's size 30), where wider fonts would run under them.
-inline constexpr std::array kInstalledFonts{
-    // Liberation Sans has Arial's metrics, so the hint count sits where an Arial one would.
-    InstalledFont{"fonts/arial.ttf",
-                  {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", "fonts-liberation2"}},
-    // A bold marker hand for the score, the countdown and the "-5" of a miss.
-    InstalledFont{"fonts/Marker Felt.ttf",
-                  {"/usr/share/fonts/opentype/bwht/BecauseWeMentor-Regular.otf", "fonts-bwht"}},
-    // A tall display hand for "SCORE : ", "TIME : " and the "+10" of a find.
-    InstalledFont{"fonts/Dreamwalker.otf",
-                  {"/usr/share/fonts/opentype/bwht/BecauseWeConnect-Regular.otf", "fonts-bwht"}},
+// The game's three label fonts, copied into the pack under their own file names (engine/pack/FontNames.hpp
+// names which the game asks for by which name). The labels of the score panel stand at fixed places, as do
+// three colon pictures drawn over them; the two hand-lettered faces of the "Because We Had To" family are
+// narrow enough that the text ends where the colons stand (measured at the game's size 30), where wider
+// fonts would run under them.
+inline constexpr std::array kLabelFonts{
+    FontSource{"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", "fonts-liberation2"},
+    FontSource{"/usr/share/fonts/opentype/bwht/BecauseWeMentor-Regular.otf", "fonts-bwht"},
+    FontSource{"/usr/share/fonts/opentype/bwht/BecauseWeConnect-Regular.otf", "fonts-bwht"},
 };
 
 } // namespace respack

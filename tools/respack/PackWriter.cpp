@@ -1,6 +1,6 @@
 #include "tools/respack/PackWriter.hpp"
 
-#include "engine/backends/sdl/PackNames.hpp"
+#include "engine/pack/PackNames.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -91,7 +91,7 @@ void PackWriter::png(const std::string& name, const Image& image) {
 }
 
 void PackWriter::picture(const std::string& askedName, const Image& image) {
-    const std::string stored = engine::sdl::storedName(askedName);
+    const std::string stored = engine::pack::storedName(askedName);
     const std::vector<Uint8> pixels = straightRgba(image);
     const qoi_desc description{static_cast<unsigned int>(image.width()),
                                static_cast<unsigned int>(image.height()), 4, QOI_SRGB};

@@ -9,7 +9,7 @@
 //
 // The same inputs give byte-identical files on every run: no clock, no unseeded randomness, no threads.
 
-#include "engine/backends/sdl/PackNames.hpp"
+#include "engine/pack/PackNames.hpp"
 #include "tools/respack/Emoji.hpp"
 #include "tools/respack/FontSources.hpp"
 #include "tools/respack/Manifest.hpp"
@@ -129,7 +129,7 @@ public:
 
 int run(const Options& options) {
     const std::set<std::string> manifest = respack::readManifest(options.manifest);
-    std::filesystem::remove(options.out / engine::sdl::kPackStamp);
+    std::filesystem::remove(options.out / engine::pack::kPackStamp);
     SdlLibraries libraries;
     respack::TextRenderer text;
     respack::EmojiSource emoji;
@@ -158,7 +158,7 @@ int run(const Options& options) {
         respack::PackWriter icons(*options.icons);
         respack::art::paintDesktopIcons(studio, icons);
     }
-    std::filesystem::copy_file(options.manifest, options.out / engine::sdl::kPackStamp,
+    std::filesystem::copy_file(options.manifest, options.out / engine::pack::kPackStamp,
                                std::filesystem::copy_options::overwrite_existing);
     if (options.depfile) {
         std::vector<std::filesystem::path> inputs{options.manifest};

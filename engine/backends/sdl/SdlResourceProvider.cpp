@@ -1,8 +1,8 @@
 #include "engine/backends/sdl/SdlResourceProvider.hpp"
 
-#include "engine/backends/sdl/PackNames.hpp"
 #include "engine/backends/sdl/ResourceFileChecks.hpp"
 #include "engine/backends/sdl/ResourcePath.hpp"
+#include "engine/pack/PackNames.hpp"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -27,10 +27,9 @@ std::optional<std::filesystem::path> regularFile(const std::filesystem::path& fo
     return path;
 }
 
-// The pack's stored form of a picture first, then the asked name itself.
-std::optional<std::filesystem::path> pictureFile(const std::filesystem::path& folder,
-                                                 const std::string& name) {
-    if (auto stored = regularFile(folder, storedName(name))) {
+// The pack's stored form of a picture or font first, then the asked name itself.
+std::optional<std::filesystem::path> packFile(const std::filesystem::path& folder, const std::string& name) {
+    if (auto stored = regularFile(folder, pack::storedName(name))) {
         return stored;
     }
     return regularFile(folder, name);
@@ -73,7 +72,7 @@ std::optional<ImageData> SdlResourceProvider::adopt(SDL_Surface* surface) {
 }
 
 std::optional<ImageData> SdlResourceProvider::loadImage(const std::string& name) {
-    const auto path = pictureFile(m_folder, name);
+    const auto path = packFile(m_folder, name);
     if (!path) {
         return std::nullopt;
     }
@@ -95,7 +94,7 @@ std::optional<ImageData> SdlResourceProvider::renderText(const std::string& font
     if (!std::isfinite(fontSize)) {
         return std::nullopt;
     }
-    const auto path = resolveResourcePath(m_folder, fontFile);
+    const auto path = packFile(m_folder, fontFile);
     if (!path) {
         return std::nullopt;
     }
@@ -125,7 +124,7 @@ void SdlResourceProvider::release(TextureHandle handle) {
 void SdlResourceProvider::prefetchImages(const std::vector<std::string>& names) {
     std::vector<std::filesystem::path> files;
     for (const std::string& name : names) {
-        const auto path = pictureFile(m_folder, name);
+        const auto path = packFile(m_folder, name);
         if (!path) {
             continue;
         }

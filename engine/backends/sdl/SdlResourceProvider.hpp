@@ -25,10 +25,11 @@ public:
     SdlResourceProvider(const SdlResourceProvider&) = delete;
     SdlResourceProvider& operator=(const SdlResourceProvider&) = delete;
 
-    // A ".png" name is read from the pack's stored form (PackNames.hpp) or, where that is not there, from
-    // the ".png" file itself.
+    // A ".png" name is read from the pack's stored form (engine/pack/PackNames.hpp) or, where that is not
+    // there, from the ".png" file itself.
     std::optional<ImageData> loadImage(const std::string& name) override;
-    // The text in white (labels tint it with their colour), one line, at the font size rounded to pixels.
+    // The text in white (labels tint it with their colour), one line, at the font size rounded to pixels;
+    // the font is found as a picture is, by the pack's name for it first.
     std::optional<ImageData> renderText(const std::string& fontFile, float fontSize,
                                         const std::string& text) override;
     void release(TextureHandle handle) override;

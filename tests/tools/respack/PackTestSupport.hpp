@@ -3,7 +3,7 @@
 // Helpers shared by the tests of the resource pack: where the build put it, what the manifest lists, and
 // the SDL libraries that decode it.
 
-#include "engine/backends/sdl/PackNames.hpp"
+#include "engine/pack/PackNames.hpp"
 #include "tests/support/ManifestNames.hpp"
 #include "tests/support/TempFolder.hpp"
 
@@ -64,7 +64,7 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 // A picture of the pack, by the name the game asks for or the stored one, decoded by SDL2_image and
 // converted to RGBA bytes, or null.
 inline Surface loadPicture(const std::string& name) {
-    Surface loaded(IMG_Load((packFolder() / engine::sdl::storedName(name)).c_str()));
+    Surface loaded(IMG_Load((packFolder() / engine::pack::storedName(name)).c_str()));
     if (!loaded) {
         return nullptr;
     }

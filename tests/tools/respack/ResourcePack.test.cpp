@@ -6,6 +6,7 @@
 #include "engine/core/ParticleDefinition.hpp"
 #include "game/level/content/level_content.hpp"
 #include "tests/tools/respack/PackTestSupport.hpp"
+#include "tools/respack/FontSources.hpp"
 
 #include <algorithm>
 #include <array>
@@ -205,7 +206,7 @@ TEST_F(ResourcePack, HiddenItemsAreFindableAndDistinct) {
             EXPECT_GE(std::max(loaded->w, loaded->h), kSmallest);
             EXPECT_LE(std::max(loaded->w, loaded->h), kLargest);
             pictures.insert(pack_test::readFile(pack_test::packFolder() /
-                                                engine::sdl::storedName(itemName(level, item))));
+                                                engine::pack::storedName(itemName(level, item))));
         }
         EXPECT_EQ(pictures.size(), 10u) << "level " << level;
     }
@@ -395,8 +396,10 @@ TEST_F(ResourcePack, ColonPicturesHideTheCaptionColonsAndMissTheCountdownDigits)
     const Surface colon = picture("colon.png");
     ASSERT_TRUE(colon);
     const float half = static_cast<float>(colon->w) * 0.5f;
-    TTF_Font* captions = TTF_OpenFont((pack_test::packFolder() / "fonts/Dreamwalker.otf").c_str(), 30);
-    TTF_Font* digits = TTF_OpenFont((pack_test::packFolder() / "fonts/Marker Felt.ttf").c_str(), 30);
+    TTF_Font* captions = TTF_OpenFont(
+        (pack_test::packFolder() / engine::pack::storedName("fonts/Dreamwalker.otf")).c_str(), 30);
+    TTF_Font* digits = TTF_OpenFont(
+        (pack_test::packFolder() / engine::pack::storedName("fonts/Marker Felt.ttf")).c_str(), 30);
     ASSERT_TRUE(captions && digits) << TTF_GetError();
     struct Caption {
         const char* text;
@@ -434,7 +437,8 @@ TEST_F(ResourcePack, FontsOpenWithEveryCharacterTheGameLetters) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.font);
-        TTF_Font* font = TTF_OpenFont((pack_test::packFolder() / c.font).c_str(), c.size);
+        TTF_Font* font =
+            TTF_OpenFont((pack_test::packFolder() / engine::pack::storedName(c.font)).c_str(), c.size);
         ASSERT_TRUE(font) << TTF_GetError();
         for (const char ch : c.text) {
             if (ch != ' ') {
@@ -444,6 +448,18 @@ TEST_F(ResourcePack, FontsOpenWithEveryCharacterTheGameLetters) {
         Surface lettered(TTF_RenderUTF8_Blended(font, c.text.c_str(), SDL_Color{0, 0, 0, 255}));
         EXPECT_TRUE(lettered && lettered->w > 0);
         TTF_CloseFont(font);
+    }
+}
+
+// The installed package links Debian's font files in place of the pack's copies, found by file name: each
+// copy must be the very font its name says, and the game's name for it must lead to it.
+TEST_F(ResourcePack, FontsAreStoredUnderTheFileNamesOfTheFontsTheyHold) {
+    for (const respack::FontSource& font : respack::kLabelFonts) {
+        const std::filesystem::path debianFile = font.path;
+        SCOPED_TRACE(debianFile.string());
+        const std::string stored = "fonts/" + debianFile.filename().string();
+        EXPECT_NE(engine::pack::askedName(stored), stored) << "the game asks for no font stored so";
+        EXPECT_TRUE(pack_test::readFile(pack_test::packFolder() / stored) == pack_test::readFile(debianFile));
     }
 }
 

@@ -1,10 +1,12 @@
 #include "tools/respack/art/CopiedFiles.hpp"
 
+#include "engine/pack/PackNames.hpp"
 #include "tools/respack/FontSources.hpp"
 
 #include <array>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 namespace respack::art {
 
@@ -18,12 +20,16 @@ constexpr std::array kParticleDefinitions{
 } // namespace
 
 void installFonts(Studio& studio) {
-    for (const InstalledFont& font : kInstalledFonts) {
-        if (!std::filesystem::is_regular_file(font.source.path)) {
-            throw std::runtime_error(std::string("missing ") + font.source.path +
-                                     ": install the Debian package " + font.source.package);
+    for (const FontSource& font : kLabelFonts) {
+        if (!std::filesystem::is_regular_file(font.path)) {
+            throw std::runtime_error(std::string("missing ") + font.path + ": install the Debian package " +
+                                     font.package);
         }
-        studio.pack.copy(font.name, font.source.path);
+        const std::string stored = "fonts/" + std::filesystem::path(font.path).filename().string();
+        if (engine::pack::askedName(stored) == stored) {
+            throw std::runtime_error(stored + " is no font the game asks for (engine/pack/FontNames.hpp)");
+        }
+        studio.pack.copy(stored, font.path);
     }
 }
 

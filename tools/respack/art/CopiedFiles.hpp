@@ -4,7 +4,7 @@
 
 namespace respack::art {
 
-// The game's three fonts, copied from their Debian packages under the names the game asks for.
+// The game's three fonts, copied from their Debian packages under their own file names.
 void installFonts(Studio& studio);
 // The particle definitions, hand-written under resources/particles/, copied as they are.
 void installParticleDefinitions(Studio& studio);

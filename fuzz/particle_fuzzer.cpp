@@ -1,6 +1,7 @@
 // Feeds any bytes to the particle definition reader. A definition it accepts must keep every value inside
-// the ranges the file format promises, and an emitter made from it must run and draw for a while without
-// undefined behaviour; a definition it refuses must name the line at fault.
+// the ranges the file format promises and cover at most a quarter of a frame, and an emitter made from it
+// must run and draw for a while without undefined behaviour; a definition it refuses must name the line at
+// fault, or say what it could cover.
 
 #include "engine/backends/memory/MemoryDriver.hpp"
 #include "engine/core/ParticleDefinition.hpp"
@@ -30,6 +31,7 @@ constexpr int kFramesToRun = 12;
 constexpr double kLongFrame = 2.5;
 const std::string kDefinitionName = "fuzz.plist";
 constexpr std::string_view kLinePrefix = "line ";
+constexpr std::string_view kCoversTooMuch = "could cover";
 
 bool within(double value, double lowest, double highest) {
     return std::isfinite(value) && value >= lowest && value <= highest;
@@ -62,6 +64,8 @@ void checkRanges(const engine::ParticleDefinition& d) {
     fuzz::require(withinPoints(d.gravity.x) && withinPoints(d.gravity.y) && sizeOrSpread(d.sourceVar.x) &&
                       sizeOrSpread(d.sourceVar.y),
                   "pairs are within range");
+    fuzz::require(engine::coveredFrames(d) <= engine::kMostCoveredFrames,
+                  "the particles cover at most a quarter of a frame");
     fuzz::require(std::none_of(d.texture.begin(), d.texture.end(),
                                [](char c) {
                                    const auto byte = static_cast<unsigned char>(c);
@@ -109,6 +113,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const engine::ParticleParseResult result = engine::parseParticleDefinition(text);
     if (!result.definition) {
+        // Refused as a whole: every value fits its key, together they cover too much.
+        if (result.error.find(kCoversTooMuch) != std::string::npos) {
+            return 0;
+        }
         fuzz::require(result.error.starts_with(kLinePrefix), "a refused definition names its line");
         const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
         const std::string_view number = std::string_view(result.error).substr(kLinePrefix.size());

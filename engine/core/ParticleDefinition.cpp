@@ -272,6 +272,49 @@ const KeyReader* findKey(std::string_view key) {
     return nullptr;
 }
 
+// A size with its whole spread, as large as the emitter can make a particle at birth or at death.
+struct LargestSize {
+    double points;
+    std::string_view keys;
+};
+
+LargestSize largestSize(const ParticleDefinition& d) {
+    const double atBirth = d.startSize + d.startSizeVar;
+    const double atDeath = d.endSize + d.endSizeVar;
+    if (atBirth >= atDeath) {
+        return {atBirth, "start_size + start_size_var"};
+    }
+    return {atDeath, "end_size + end_size_var"};
+}
+
+std::string decimal(double value, int decimals) {
+    std::array<char, 64> digits{};
+    const auto end =
+        std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed, decimals)
+            .ptr;
+    return std::string(digits.data(), end);
+}
+
+std::string shortest(double value) {
+    std::array<char, 64> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    return std::string(digits.data(), end);
+}
+
+// Each value may fit its key and the whole still be far too much to draw in a frame: 2000 particles of
+// 8192 points each would fill the frame two thousand times over.
+std::optional<std::string> coversTooMuch(const ParticleDefinition& d) {
+    const double frames = coveredFrames(d);
+    if (frames <= kMostCoveredFrames) {
+        return std::nullopt;
+    }
+    const LargestSize largest = largestSize(d);
+    return std::to_string(d.maxParticles) + " particles (max_particles) up to " + shortest(largest.points) +
+           " points across (" + std::string(largest.keys) + ") could cover " + decimal(frames, 2) +
+           " frames of 1024 x 768 points at once; one emitter may cover at most " +
+           decimal(kMostCoveredFrames, 2);
+}
+
 ParticleParseResult failure(std::size_t line, const std::string& what) {
     return ParticleParseResult{std::nullopt, "line " + std::to_string(line) + ": " + what};
 }
@@ -316,7 +359,15 @@ ParticleParseResult parseParticleDefinition(std::string_view text) {
             return failure(lineNumber, std::string(reader->key) + ": " + error);
         }
     }
+    if (auto why = coversTooMuch(definition)) {
+        return ParticleParseResult{std::nullopt, *why};
+    }
     return ParticleParseResult{std::move(definition), {}};
+}
+
+double coveredFrames(const ParticleDefinition& definition) {
+    const double side = largestSize(definition).points;
+    return static_cast<double>(definition.maxParticles) * side * side / kFramePoints;
 }
 
 ParticleDefinition placeholderParticleDefinition() {

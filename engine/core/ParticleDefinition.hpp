@@ -11,7 +11,8 @@ namespace engine {
 // The particle definition file of this engine ("*.plist" by the game's names; the format is our own):
 // UTF-8 text, one `key = value` per line, `#` starts a comment, blank lines are ignored, unknown keys are
 // an error. Colours are `r g b a` with 0-255 channels. Every key is optional, and every number has a
-// range a file can sensibly hold (sizes and speeds at most 4096 points); see docs/particles.md.
+// range a file can sensibly hold (sizes and speeds at most 4096 points), and all of its particles together
+// cover at most kMostCoveredFrames; see docs/particles.md.
 //
 //   duration          seconds the emitter emits; -1 = forever          (default -1)
 //   max_particles     particles alive at once, 1..2000                 (default 100)
@@ -56,9 +57,20 @@ struct ParticleDefinition {
     friend bool operator==(const ParticleDefinition&, const ParticleDefinition&) = default;
 };
 
+// What one emitter may cover in a frame, in frames of 1024 x 768 points. The software renderer fills a
+// particle's pixels one by one, at a cost that makes a quarter of a frame already a good part of a 60 Hz
+// frame; the pack's own emitters cover at most about a quarter of that.
+inline constexpr double kFramePoints = 1024.0 * 768.0;
+inline constexpr double kMostCoveredFrames = 0.25;
+
+// The most the definition's particles can cover in one frame, in frames of kFramePoints: max_particles
+// times the area of the largest particle it can make (a size plus its whole spread).
+[[nodiscard]] double coveredFrames(const ParticleDefinition& definition);
+
 struct ParticleParseResult {
     std::optional<ParticleDefinition> definition;
-    // Empty on success; otherwise "line N: what is wrong".
+    // Empty on success; otherwise "line N: what is wrong", or, for a definition whose values each fit but
+    // together cover more than kMostCoveredFrames, what it could cover.
     std::string error;
 };
 

@@ -41,7 +41,7 @@ TEST_P(ParticleDefinitionGood, ReadsTheValuesOverTheDefaults) {
 
 const std::string kEveryKey = R"(# Every key once.
 duration = 2.5
-max_particles = 2000
+max_particles = 150
 emission_rate = 40
 life = 1.5
 life_var = 0.25
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"EveryKey", kEveryKey,
                  [](ParticleDefinition& d) {
                      d.duration = 2.5;
-                     d.maxParticles = 2000;
+                     d.maxParticles = 150;
                      d.emissionRate = 40;
                      d.life = 1.5;
                      d.lifeVar = 0.25;
@@ -209,7 +209,12 @@ TEST(ParticleDefinitionParser, EachNumberIsReadWithinItsRange) {
         SCOPED_TRACE(edge.key);
         for (const char* value : {edge.lowest, edge.highest}) {
             const std::string text = std::string(edge.key) + " = " + value;
-            EXPECT_TRUE(parseParticleDefinition(text).definition.has_value()) << text;
+            // A size at the end of its range fits its key, though a hundred particles that large cover
+            // more than an emitter may.
+            const engine::ParticleParseResult result = parseParticleDefinition(text);
+            EXPECT_TRUE(result.definition.has_value() ||
+                        result.error.find("could cover") != std::string::npos)
+                << text << ": " << result.error;
         }
         for (const char* value : {edge.tooLow, edge.tooHigh}) {
             if (value == nullptr) {
@@ -220,6 +225,46 @@ TEST(ParticleDefinitionParser, EachNumberIsReadWithinItsRange) {
             EXPECT_FALSE(result.definition.has_value());
             EXPECT_EQ(result.error, "line 1: " + std::string(edge.key) + ": '" + value +
                                         "' is out of range (" + edge.range + ")");
+        }
+    }
+}
+
+// Values that each fit their key can still make an emitter that fills the frame thousands of times over:
+// max_particles times the largest particle (a size and its whole spread) may cover a quarter of a frame.
+TEST(ParticleDefinitionParser, AnEmitterCoversAtMostAQuarterOfAFrame) {
+    struct Case {
+        const char* name;
+        std::string text;
+        // Empty: accepted.
+        std::string error;
+    };
+    const std::string kTail = " frames of 1024 x 768 points at once; one emitter may cover at most 0.25";
+    const Case cases[] = {
+        {"the values that froze a frame for seconds",
+         "duration = -1\nmax_particles = 2000\nemission_rate = 2000\nlife = 60\nstart_size = 4096\n"
+         "start_size_var = 4096\nend_size = 4096\nend_size_var = 4096\nsource_var = 512 384\n",
+         "2000 particles (max_particles) up to 8192 points across (start_size + start_size_var) could cover "
+         "170666.67" +
+             kTail},
+        {"exactly a quarter of a frame", "max_particles = 3\nstart_size = 200\nstart_size_var = 56\n", ""},
+        {"one particle more", "max_particles = 4\nstart_size = 200\nstart_size_var = 56\n",
+         "4 particles (max_particles) up to 256 points across (start_size + start_size_var) could cover "
+         "0.33" +
+             kTail},
+        {"the default hundred particles, a size just small enough", "start_size = 44\n", ""},
+        {"the default hundred particles growing too large", "end_size = 40\nend_size_var = 5\n",
+         "100 particles (max_particles) up to 45 points across (end_size + end_size_var) could cover 0.26" +
+             kTail},
+        {"the most particles, small", "max_particles = 2000\nstart_size = 9.5\nend_size = 0\n", ""},
+        {"one particle, the widest that fits", "max_particles = 1\nstart_size = 443\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const engine::ParticleParseResult result = parseParticleDefinition(c.text);
+        EXPECT_EQ(result.error, c.error);
+        EXPECT_EQ(result.definition.has_value(), c.error.empty());
+        if (result.definition) {
+            EXPECT_LE(engine::coveredFrames(*result.definition), engine::kMostCoveredFrames);
         }
     }
 }
@@ -241,7 +286,9 @@ TEST(ParticleDefinitionParser, NeverThrowsWhateverTheBytes) {
         }
         engine::ParticleParseResult result;
         ASSERT_NO_THROW(result = parseParticleDefinition(text)) << sample;
-        EXPECT_NE(result.definition.has_value(), result.error.rfind("line ", 0) == 0) << sample;
+        const bool explained =
+            result.error.starts_with("line ") || result.error.find("could cover") != std::string::npos;
+        EXPECT_NE(result.definition.has_value(), explained) << sample;
     }
 }
 

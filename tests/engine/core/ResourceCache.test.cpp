@@ -255,6 +255,12 @@ INSTANTIATE_TEST_SUITE_P(
                          true,
                          {"bad particle file hint_particle.plist: line 1: start_size: '100000' is out of "
                           "range (0 to 4096)"}},
+        ParticleFileCase{"CoversTooMuch",
+                         "max_particles = 2000\nstart_size = 4096\n",
+                         true,
+                         {"bad particle file hint_particle.plist: 2000 particles (max_particles) up to 4096 "
+                          "points across (start_size + start_size_var) could cover 42666.67 frames of 1024 x "
+                          "768 points at once; one emitter may cover at most 0.25"}},
         ParticleFileCase{"Empty", "", true, {"bad particle file hint_particle.plist: the file is empty"}},
         ParticleFileCase{"OnlyAComment", "# all defaults\n", false, {}}),
     test_support::CaseName{});

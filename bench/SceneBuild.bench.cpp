@@ -46,7 +46,7 @@ public:
     void add(const std::filesystem::path& picture) {
         std::string buffer;
         SDL_Surface* decoded = picture.extension() == ".qoi"
-                                   ? engine::sdl::decodeQoiFile(picture, buffer).surface
+                                   ? engine::sdl::decodeQoiSurfaceFile(picture, buffer).release()
                                    : IMG_Load(picture.c_str());
         if (decoded == nullptr) {
             return;

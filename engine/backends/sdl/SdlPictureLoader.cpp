@@ -1,11 +1,11 @@
 #include "engine/backends/sdl/SdlPictureLoader.hpp"
 
 #include "engine/backends/sdl/ResourceFileChecks.hpp"
-#include "engine/backends/sdl/TranslucentArea.hpp"
 
-#include <SDL.h>
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -49,50 +49,34 @@ std::optional<PictureHeader> readPictureHeader(const std::filesystem::path& file
     return header;
 }
 
-DecodedPicture decodeQoiFile(const std::filesystem::path& file, std::string& buffer) {
-    DecodedPicture picture;
-    const std::optional<std::string_view> bytes = readResourceFile(file, kMaxQoiFileBytes, buffer);
-    picture.surface = bytes ? decodeQoiSurface(*bytes) : nullptr;
-    picture.translucent = translucentArea(picture.surface);
-    return picture;
-}
+SdlPictureLoader::SdlPictureLoader()
+    : SdlPictureLoader([buffer = std::string()](const std::filesystem::path& file) mutable {
+        return decodeQoiPixels(file, buffer);
+    }) {}
 
-SDL_Surface* decodeQoiSurface(std::string_view bytes) {
-    const std::optional<QoiSize> size = qoiSize(bytes);
-    if (!size) {
-        return nullptr;
-    }
-    const std::ptrdiff_t pitch = static_cast<std::ptrdiff_t>(size->width) * 4;
-    // Every pixel is written by the decoder: the memory needs no clearing first, as SDL's own surfaces get.
-    void* pixels = SDL_malloc(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(size->height));
-    if (pixels == nullptr || !decodeQoi(bytes, static_cast<std::uint8_t*>(pixels), pitch)) {
-        SDL_free(pixels);
-        return nullptr;
-    }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        pixels, size->width, size->height, 32, static_cast<int>(pitch), SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) {
-        SDL_free(pixels);
-        return nullptr;
-    }
-    // The surface owns its pixels from now on: SDL_FreeSurface frees them with SDL_free.
-    surface->flags &= ~static_cast<Uint32>(SDL_PREALLOC);
-    return surface;
-}
-
-SdlPictureLoader::SdlPictureLoader() = default;
+SdlPictureLoader::SdlPictureLoader(Decoder decoder)
+    : m_decoder(std::move(decoder)) {}
 
 SdlPictureLoader::~SdlPictureLoader() {
     {
         const std::lock_guard lock(m_mutex);
+        requireClient();
         m_stopping = true;
     }
     m_wake.notify_all();
     if (m_worker.joinable()) {
         m_worker.join();
     }
-    for (auto& [file, job] : m_jobs) {
-        SDL_FreeSurface(job.picture.surface);
+}
+
+void SdlPictureLoader::requireClient() const {
+    const std::thread::id caller = std::this_thread::get_id();
+    if (!m_client) {
+        m_client = caller;
+    } else if (*m_client != caller) {
+        std::fputs("SdlPictureLoader: called from a second thread; it has one client, the drawing thread\n",
+                   stderr);
+        std::abort();
     }
 }
 
@@ -104,11 +88,11 @@ void SdlPictureLoader::startWorker() {
 
 void SdlPictureLoader::hold(const std::filesystem::path& file) {
     const std::lock_guard lock(m_mutex);
+    requireClient();
     auto [it, added] = m_jobs.try_emplace(file);
-    Job& job = it->second;
-    ++job.holders;
-    job.abandoned = false;
+    ++it->second.holders;
     if (added) {
+        it->second.ticket = m_nextTicket++;
         m_queue.push_back(file);
         startWorker();
         m_wake.notify_one();
@@ -117,42 +101,46 @@ void SdlPictureLoader::hold(const std::filesystem::path& file) {
 
 void SdlPictureLoader::letGo(const std::filesystem::path& file) {
     const std::lock_guard lock(m_mutex);
+    requireClient();
     const auto it = m_jobs.find(file);
-    if (it == m_jobs.end() || --it->second.holders > 0) {
-        return;
+    if (it != m_jobs.end() && --it->second.holders <= 0) {
+        m_jobs.erase(it);
     }
-    if (it->second.state == State::Decoding) {
-        it->second.abandoned = true;
-        return;
-    }
-    SDL_FreeSurface(it->second.picture.surface);
-    m_jobs.erase(it);
 }
 
-std::optional<DecodedPicture> SdlPictureLoader::takeHeld(const std::filesystem::path& file) {
+std::optional<DecodedPixels> SdlPictureLoader::takeHeld(const std::filesystem::path& file) {
     std::unique_lock lock(m_mutex);
-    const auto it = m_jobs.find(file);
-    if (it == m_jobs.end()) {
+    requireClient();
+    const auto queued = m_jobs.find(file);
+    if (queued == m_jobs.end()) {
         return std::nullopt;
     }
-    if (it->second.state == State::Queued) {
+    if (queued->second.state == State::Queued) {
         // Its turn has not come: the taker decodes it rather than wait. The queue's entry finds no job and
         // is passed over.
-        m_jobs.erase(it);
+        m_jobs.erase(queued);
         return std::nullopt;
     }
-    it->second.abandoned = false;
-    m_done.wait(lock, [&] { return it->second.state == State::Done; });
-    const DecodedPicture picture = it->second.picture;
-    m_jobs.erase(it);
-    return picture;
+    // Looked up anew after every wake: nothing found before the wait is trusted after it.
+    m_done.wait(lock, [&] {
+        const auto job = m_jobs.find(file);
+        return job == m_jobs.end() || job->second.state == State::Done;
+    });
+    const auto done = m_jobs.find(file);
+    if (done == m_jobs.end()) {
+        return std::nullopt;
+    }
+    DecodedPixels decoded = std::move(done->second.decoded);
+    m_jobs.erase(done);
+    return decoded;
 }
 
-std::optional<std::pair<std::filesystem::path, DecodedPicture>> SdlPictureLoader::takeDecoded() {
+std::optional<std::pair<std::filesystem::path, DecodedPixels>> SdlPictureLoader::takeDecoded() {
     const std::lock_guard lock(m_mutex);
+    requireClient();
     for (auto it = m_jobs.begin(); it != m_jobs.end(); ++it) {
-        if (it->second.state == State::Done && it->second.picture.surface != nullptr) {
-            std::pair<std::filesystem::path, DecodedPicture> taken{it->first, it->second.picture};
+        if (it->second.state == State::Done && it->second.decoded.pixels != nullptr) {
+            std::pair<std::filesystem::path, DecodedPixels> taken{it->first, std::move(it->second.decoded)};
             m_jobs.erase(it);
             return taken;
         }
@@ -162,6 +150,7 @@ std::optional<std::pair<std::filesystem::path, DecodedPicture>> SdlPictureLoader
 
 void SdlPictureLoader::finishQueued() {
     std::unique_lock lock(m_mutex);
+    requireClient();
     m_done.wait(lock, [&] { return m_queue.empty() && m_decoding == 0; });
 }
 
@@ -169,7 +158,7 @@ std::size_t SdlPictureLoader::decodedCount() const {
     const std::lock_guard lock(m_mutex);
     std::size_t count = 0;
     for (const auto& [file, job] : m_jobs) {
-        count += job.picture.surface != nullptr ? 1 : 0;
+        count += job.decoded.pixels != nullptr ? 1 : 0;
     }
     return count;
 }
@@ -178,9 +167,7 @@ std::size_t SdlPictureLoader::decodedBytes() const {
     const std::lock_guard lock(m_mutex);
     std::size_t bytes = 0;
     for (const auto& [file, job] : m_jobs) {
-        if (const SDL_Surface* surface = job.picture.surface) {
-            bytes += static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h);
-        }
+        bytes += job.decoded.pixels != nullptr ? job.decoded.bytes() : 0;
     }
     return bytes;
 }
@@ -194,24 +181,24 @@ void SdlPictureLoader::work() {
         }
         const std::filesystem::path file = std::move(m_queue.front());
         m_queue.pop_front();
-        const auto it = m_jobs.find(file);
-        if (it == m_jobs.end() || it->second.state != State::Queued) {
+        const auto queued = m_jobs.find(file);
+        if (queued == m_jobs.end() || queued->second.state != State::Queued) {
             m_done.notify_all();
             continue;
         }
-        it->second.state = State::Decoding;
+        queued->second.state = State::Decoding;
+        const std::uint64_t ticket = queued->second.ticket;
         ++m_decoding;
         lock.unlock();
-        const DecodedPicture picture = decodeQoiFile(file, m_fileBytes);
+        DecodedPixels decoded = m_decoder(file);
         lock.lock();
-        // A decoding job is never erased by others (they mark it abandoned), so the iterator still holds.
         --m_decoding;
-        if (it->second.abandoned) {
-            SDL_FreeSurface(picture.surface);
-            m_jobs.erase(it);
-        } else {
-            it->second.state = State::Done;
-            it->second.picture = picture;
+        // The client may have let the job go meanwhile, or even held the file anew: only the job this
+        // decoding started on gets it, else it is freed here.
+        const auto job = m_jobs.find(file);
+        if (job != m_jobs.end() && job->second.ticket == ticket) {
+            job->second.state = State::Done;
+            job->second.decoded = std::move(decoded);
         }
         m_done.notify_all();
     }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "engine/backends/sdl/DecodedPixels.hpp"
 #include "engine/backends/sdl/QoiDecoder.hpp"
 
 #include <SDL_rect.h>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -14,8 +17,6 @@
 #include <string_view>
 #include <thread>
 #include <utility>
-
-struct SDL_Surface;
 
 namespace engine::sdl {
 
@@ -34,48 +35,49 @@ struct PictureHeader {
 inline constexpr std::size_t kMaxQoiFileBytes =
     std::size_t{kMaxPictureSide} * std::size_t{kMaxPictureSide} * 5 + 64;
 
-// Decodes the bytes of a QOI file into a new RGBA32 surface (the caller frees it); null when they are not a
-// whole QOI picture. Needs nothing of SDL_image, so any thread may call it.
-[[nodiscard]] SDL_Surface* decodeQoiSurface(std::string_view bytes);
-
-// A picture decoded on its own surface (the taker frees it; null when the file was broken), and where it
-// is not all fully opaque (translucentArea).
-struct DecodedPicture {
-    SDL_Surface* surface = nullptr;
-    SDL_Rect translucent{};
-};
-
-// A QOI file read into `buffer` (readResourceFile) and decoded as decodeQoiSurface decodes it.
-[[nodiscard]] DecodedPicture decodeQoiFile(const std::filesystem::path& file, std::string& buffer);
-
 // Decodes QOI pictures on a thread of its own, ahead of the moment the game draws them. It only makes
-// surfaces: textures are made by whoever takes a surface, on the thread that draws. What is decoded does
-// not depend on when: a picture taken before its turn came is decoded there and then by the taker, so a
-// frame looks the same whether or not the loader got there first.
+// pixels (DecodedPixels): surfaces and textures are made by whoever takes them, on the thread that draws.
+// What is decoded does not depend on when: a picture taken before its turn came is decoded there and then
+// by the taker, so a frame looks the same whether or not the loader got there first.
 //
-// Each file has holders (the prefetch list); the decoded surface is kept while anyone holds it, and
-// dropped when the last one lets go or a draw takes it.
+// Each file has holders (the prefetch list); its pixels are kept while anyone holds it, and dropped when
+// the last one lets go or a draw takes them.
+//
+// Threads: every call, the destructor included, comes from one thread, the client's (the one that draws;
+// the first to call is taken for it, and a call from any other ends the process with a message). The
+// worker thread only runs the decoder and never touches an SDL object. Bytes go as follows: the worker
+// decodes into memory of its own, outside the lock; under the lock it hands them to the job, which the
+// client may take (takeHeld, takeDecoded: then they are the taker's) or drop (letGo), even while the
+// worker is decoding: the worker looks its job up again when done and frees what nobody wants any more.
 class SdlPictureLoader {
 public:
+    // How a file becomes pixels; on the worker's thread, with no lock held.
+    using Decoder = std::function<DecodedPixels(const std::filesystem::path&)>;
+
+    // Decodes with decodeQoiPixels.
     SdlPictureLoader();
+    // Decodes with `decoder` (tests stand in one that they can hold up).
+    explicit SdlPictureLoader(Decoder decoder);
+    // Waits for a picture being decoded, if any; what is queued is dropped undecoded.
     ~SdlPictureLoader();
     SdlPictureLoader(const SdlPictureLoader&) = delete;
     SdlPictureLoader& operator=(const SdlPictureLoader&) = delete;
 
     // One more holder of the file; its decoding is queued the first time.
     void hold(const std::filesystem::path& file);
-    // One holder less; the last one drops a queued job or a decoded surface.
+    // One holder less; the last one drops a queued job or decoded pixels (or what is being decoded, once
+    // done).
     void letGo(const std::filesystem::path& file);
-    // The file's picture, taken from the loader, which ends every hold on it: waited for if being decoded
-    // now. Nullopt when nobody holds the file, or when its turn had not come (the loader then forgets it,
-    // and the taker decodes it where it wants it).
-    [[nodiscard]] std::optional<DecodedPicture> takeHeld(const std::filesystem::path& file);
+    // The file's pixels, taken from the loader, which ends every hold on it: waited for if being decoded
+    // now (pixels null if the file was broken). Nullopt when nobody holds the file, or when its turn had
+    // not come (the loader then forgets it, and the taker decodes it where it wants it).
+    [[nodiscard]] std::optional<DecodedPixels> takeHeld(const std::filesystem::path& file);
     // A picture decoded whole and not taken yet, taken as takeHeld would; nullopt when there is none.
     // Never waits.
-    [[nodiscard]] std::optional<std::pair<std::filesystem::path, DecodedPicture>> takeDecoded();
+    [[nodiscard]] std::optional<std::pair<std::filesystem::path, DecodedPixels>> takeDecoded();
     // Waits until nothing is queued or being decoded (tests and benchmarks).
     void finishQueued();
-    // Surfaces decoded and not yet taken, and their bytes (the memory a prefetch holds).
+    // Pictures decoded and not yet taken, and their bytes (the memory a prefetch holds).
     [[nodiscard]] std::size_t decodedCount() const;
     [[nodiscard]] std::size_t decodedBytes() const;
 
@@ -84,23 +86,27 @@ private:
     struct Job {
         State state = State::Queued;
         int holders = 0;
-        DecodedPicture picture;
-        // Taken or dropped while being decoded: the worker frees what it made.
-        bool abandoned = false;
+        // Which hold of the file this is: the worker's result belongs to the job it started on only.
+        std::uint64_t ticket = 0;
+        DecodedPixels decoded;
     };
     void work();
     void startWorker();
+    // Ends the process unless called from the client's thread. The lock is held.
+    void requireClient() const;
 
+    Decoder m_decoder;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_done;
+    // Jobs and queue are shared with the worker, under the lock.
     std::map<std::filesystem::path, Job> m_jobs;
     std::deque<std::filesystem::path> m_queue;
+    std::uint64_t m_nextTicket = 1;
     // Jobs the worker is decoding now.
     int m_decoding = 0;
-    // The worker's: the file being decoded.
-    std::string m_fileBytes;
     bool m_stopping = false;
+    mutable std::optional<std::thread::id> m_client;
     std::thread m_worker;
 };
 

@@ -57,7 +57,7 @@ ImageData imageOf(TextureHandle handle, int width, int height) {
 
 } // namespace
 
-std::optional<ImageData> SdlResourceProvider::adopt(SDL_Surface* surface) {
+std::optional<ImageData> SdlResourceProvider::adopt(const SurfacePtr& surface) {
     if (surface == nullptr) {
         return std::nullopt;
     }
@@ -81,9 +81,8 @@ std::optional<ImageData> SdlResourceProvider::loadImage(const std::string& name)
         return imageOf(m_textures.addFile(*path, header->format, name), header->width, header->height);
     }
     // Anything else SDL_image may still know: decoded now.
-    SDL_Surface* surface = loadCheckedPicture(*path);
+    const SurfacePtr surface(loadCheckedPicture(*path));
     if (surface != nullptr && (surface->w <= 0 || surface->h <= 0)) {
-        SDL_FreeSurface(surface);
         return std::nullopt;
     }
     return adopt(surface);
@@ -105,8 +104,8 @@ std::optional<ImageData> SdlResourceProvider::renderText(const std::string& font
     }
     if (text.empty()) {
         // Nothing to draw, but a label still has its line height: a transparent picture of no width.
-        SDL_Surface* blank = SDL_CreateRGBSurfaceWithFormat(0, 1, std::max(1, TTF_FontHeight(font)), 32,
-                                                            SDL_PIXELFORMAT_ARGB8888);
+        const SurfacePtr blank(SDL_CreateRGBSurfaceWithFormat(0, 1, std::max(1, TTF_FontHeight(font)), 32,
+                                                              SDL_PIXELFORMAT_ARGB8888));
         auto image = adopt(blank);
         if (image) {
             image->width = 0;
@@ -114,7 +113,7 @@ std::optional<ImageData> SdlResourceProvider::renderText(const std::string& font
         return image;
     }
     const SDL_Color white{255, 255, 255, 255};
-    return adopt(TTF_RenderUTF8_Blended(font, text.c_str(), white));
+    return adopt(SurfacePtr(TTF_RenderUTF8_Blended(font, text.c_str(), white)));
 }
 
 void SdlResourceProvider::release(TextureHandle handle) {

@@ -52,8 +52,8 @@ public:
     static constexpr int kMaxFontPixels = 512;
 
 private:
-    // Turns the surface (which it frees) into a texture of the table.
-    std::optional<ImageData> adopt(SDL_Surface* surface);
+    // Turns the surface into a texture of the table.
+    std::optional<ImageData> adopt(const SurfacePtr& surface);
 
     SDL_Renderer* m_renderer;
     std::filesystem::path m_folder;

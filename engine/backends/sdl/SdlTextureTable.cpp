@@ -22,9 +22,9 @@ using Made = std::optional<SDL_Texture*>;
 
 } // namespace
 
-SDL_Surface* makePlaceholderSurface() {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, kPlaceholderSize, kPlaceholderSize, 32, SDL_PIXELFORMAT_ARGB8888);
+SurfacePtr makePlaceholderSurface() {
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, kPlaceholderSize, kPlaceholderSize, 32, SDL_PIXELFORMAT_ARGB8888));
     if (surface == nullptr) {
         return nullptr;
     }
@@ -34,7 +34,7 @@ SDL_Surface* makePlaceholderSurface() {
         for (int cellX = 0; cellX < kPlaceholderSize; cellX += kCheckerCell) {
             const bool isMagenta = ((cellX + cellY) / kCheckerCell) % 2 == 0;
             const SDL_Rect cell{cellX, cellY, kCheckerCell, kCheckerCell};
-            SDL_FillRect(surface, &cell, isMagenta ? magenta : black);
+            SDL_FillRect(surface.get(), &cell, isMagenta ? magenta : black);
         }
     }
     return surface;
@@ -50,15 +50,15 @@ SdlTextureTable::~SdlTextureTable() {
     clear();
 }
 
-SDL_Texture* SdlTextureTable::textureOf(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Rect* translucent) {
+SDL_Texture* SdlTextureTable::textureOf(SDL_Renderer* renderer, const SurfacePtr& surface,
+                                        SDL_Rect* translucent) {
     if (surface == nullptr) {
         return nullptr;
     }
     if (translucent != nullptr) {
-        *translucent = translucentArea(surface);
+        *translucent = translucentArea(surface.get());
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface.get());
     if (texture != nullptr) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
@@ -90,26 +90,26 @@ void SdlTextureTable::materialise(Entry& entry) const {
         entry.file.clear();
         return;
     }
-    const auto fromSurface = [&](SDL_Surface* surface, SDL_Rect* translucent) -> Made {
+    const auto fromSurface = [&](const SurfacePtr& surface, SDL_Rect* translucent) -> Made {
         if (surface == nullptr || surface->w <= 0 || surface->h <= 0) {
-            SDL_FreeSurface(surface);
             return std::nullopt;
         }
         return textureOf(m_renderer, surface, translucent);
     };
+    const auto fromPixels = [&](const DecodedPixels& decoded) -> Made {
+        entry.translucent = decoded.translucent;
+        return fromSurface(borrowingSurface(decoded), nullptr);
+    };
     Made made;
     if (entry.format != PictureFormat::Qoi) {
         // SDL_image stays on the drawing thread.
-        made = fromSurface(loadCheckedPicture(entry.file), &entry.translucent);
-    } else if (std::optional<DecodedPicture> decoded = m_loader.takeHeld(entry.file)) {
-        entry.translucent = decoded->translucent;
-        made = fromSurface(decoded->surface, nullptr);
+        made = fromSurface(SurfacePtr(loadCheckedPicture(entry.file)), &entry.translucent);
+    } else if (std::optional<DecodedPixels> decoded = m_loader.takeHeld(entry.file)) {
+        made = fromPixels(*decoded);
     } else if (m_software) {
         made = decodeIntoTexture(entry.file, entry.translucent);
     } else {
-        const DecodedPicture picture = decodeQoiFile(entry.file, m_fileBytes);
-        entry.translucent = picture.translucent;
-        made = fromSurface(picture.surface, nullptr);
+        made = fromPixels(decodeQoiPixels(entry.file, m_fileBytes));
     }
     if (!made) {
         // The header looked right but the rest is not: the size the game was given stays, the checker
@@ -225,14 +225,13 @@ void SdlTextureTable::prefetch(std::vector<std::filesystem::path> files) {
 void SdlTextureTable::makeAhead() const {
     std::size_t made = 0;
     while (made < kAheadBytesPerFrame) {
-        std::optional<std::pair<std::filesystem::path, DecodedPicture>> decoded = m_loader.takeDecoded();
+        std::optional<std::pair<std::filesystem::path, DecodedPixels>> decoded = m_loader.takeDecoded();
         if (!decoded) {
             return;
         }
-        const SDL_Surface* surface = decoded->second.surface;
-        made += static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h);
+        made += decoded->second.bytes();
         // Where SDL cannot make it now, the draw that needs it decodes the picture again.
-        if (SDL_Texture* texture = textureOf(m_renderer, decoded->second.surface)) {
+        if (SDL_Texture* texture = textureOf(m_renderer, borrowingSurface(decoded->second))) {
             m_ahead.emplace(std::move(decoded->first), Ahead{texture, decoded->second.translucent});
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backends/sdl/SdlPictureLoader.hpp"
+#include "engine/backends/sdl/SdlSurfacePtr.hpp"
 #include "engine/services/ResourceProvider.hpp"
 
 #include <SDL_rect.h>
@@ -67,9 +68,9 @@ public:
         m_textureMade = std::move(observer);
     }
 
-    // A texture of the surface (which it frees), blended by its alpha; null when SDL cannot make one.
+    // A texture of the surface, blended by its alpha; null when SDL cannot make one.
     // `translucent`, if given, is set to where the surface is not all fully opaque.
-    [[nodiscard]] static SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface* surface,
+    [[nodiscard]] static SDL_Texture* textureOf(SDL_Renderer* renderer, const SurfacePtr& surface,
                                                 SDL_Rect* translucent = nullptr);
 
     // A rectangle that holds any picture.
@@ -115,7 +116,7 @@ private:
     TextureHandle m_next = 1;
 };
 
-// A new 64 x 64 magenta and black checker (the caller frees it); null when SDL cannot make one.
-[[nodiscard]] SDL_Surface* makePlaceholderSurface();
+// A new 64 x 64 magenta and black checker; null when SDL cannot make one.
+[[nodiscard]] SurfacePtr makePlaceholderSurface();
 
 } // namespace engine::sdl

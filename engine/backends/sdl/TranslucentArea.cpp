@@ -21,49 +21,53 @@ SDL_Rect translucentArea(SDL_Surface* surface) {
     if (format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) {
         return whole;
     }
-    const Uint32 alpha = format->Amask;
-    const auto pixel = [surface](int x, int y) {
+    const SDL_Rect area = translucentArea(static_cast<const std::uint8_t*>(surface->pixels), surface->w,
+                                          surface->h, surface->pitch, format->Amask);
+    SDL_UnlockSurface(surface);
+    return area;
+}
+
+SDL_Rect translucentArea(const std::uint8_t* pixels, int width, int height, int pitch, std::uint32_t alpha) {
+    const auto pixel = [&](int x, int y) {
         Uint32 value = 0;
         std::memcpy(&value,
-                    static_cast<const Uint8*>(surface->pixels) +
-                        static_cast<std::ptrdiff_t>(y) * surface->pitch + static_cast<std::ptrdiff_t>(x) * 4,
+                    pixels + static_cast<std::ptrdiff_t>(y) * pitch + static_cast<std::ptrdiff_t>(x) * 4,
                     sizeof value);
         return value;
     };
     // A pass over the whole row with nothing that stops early goes many pixels at a time.
     const auto rowIsOpaque = [&](int y) {
         Uint32 all = 0xffffffffu;
-        for (int x = 0; x < surface->w; ++x) {
+        for (int x = 0; x < width; ++x) {
             all &= pixel(x, y);
         }
         return (all & alpha) == alpha;
     };
     int top = 0;
-    while (top < surface->h && rowIsOpaque(top)) {
+    while (top < height && rowIsOpaque(top)) {
         ++top;
     }
-    int bottom = surface->h;
+    int bottom = height;
     while (bottom > top && rowIsOpaque(bottom - 1)) {
         --bottom;
     }
     // Between them, each row only has to be looked at where it could still widen the area.
-    int left = surface->w;
+    int left = width;
     int right = 0;
-    for (int y = top; y < bottom && (left > 0 || right < surface->w); ++y) {
+    for (int y = top; y < bottom && (left > 0 || right < width); ++y) {
         for (int x = 0; x < left; ++x) {
             if ((pixel(x, y) & alpha) != alpha) {
                 left = x;
                 break;
             }
         }
-        for (int x = surface->w - 1; x >= right; --x) {
+        for (int x = width - 1; x >= right; --x) {
             if ((pixel(x, y) & alpha) != alpha) {
                 right = x + 1;
                 break;
             }
         }
     }
-    SDL_UnlockSurface(surface);
     return bottom > top ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
 }
 

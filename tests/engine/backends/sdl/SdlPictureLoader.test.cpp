@@ -12,8 +12,12 @@
 #include "tests/support/RecordingLog.hpp"
 
 #include <SDL.h>
+#include <chrono>
+#include <condition_variable>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine::sdl {
@@ -216,6 +220,120 @@ TEST_F(SdlPictureLoaderTest, HeadersThatPromiseNoPictureOfOursAreRefusedBeforeDe
         folder.write("bad.qoi", c.bytes);
         EXPECT_FALSE(provider.loadImage("bad.png").has_value()) << c.what;
     }
+}
+
+} // namespace
+} // namespace engine::sdl
+
+namespace engine::sdl {
+namespace {
+
+// A decoder the test holds up: each decoding says it has started and waits until the test lets it finish.
+class HeldDecoder {
+public:
+    SdlPictureLoader::Decoder decoder() {
+        return [this](const std::filesystem::path& file) {
+            std::unique_lock lock(m_mutex);
+            m_started.push_back(file);
+            m_changed.notify_all();
+            m_changed.wait(lock, [&] { return m_finishing; });
+            DecodedPixels decoded;
+            decoded.width = 2;
+            decoded.height = 1;
+            decoded.pixels = std::make_unique<std::uint8_t[]>(decoded.bytes());
+            return decoded;
+        };
+    }
+    // Waits until the n-th decoding has started.
+    void awaitStarted(std::size_t n) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_started.size() >= n; });
+    }
+    void finish() {
+        const std::lock_guard lock(m_mutex);
+        m_finishing = true;
+        m_changed.notify_all();
+    }
+    // A thread that lets decoding finish a moment from now, while the test's thread waits in the loader.
+    std::thread finishSoon() {
+        return std::thread([this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            finish();
+        });
+    }
+    std::vector<std::filesystem::path> started() {
+        const std::lock_guard lock(m_mutex);
+        return m_started;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<std::filesystem::path> m_started;
+    bool m_finishing = false;
+};
+
+TEST(SdlPictureLoaderThreads, APrefetchAbandonedWhileAPictureDecodesDropsItAndAFreshHoldDecodesAgain) {
+    HeldDecoder held;
+    SdlPictureLoader loader(held.decoder());
+    loader.hold("a.qoi");
+    held.awaitStarted(1);
+    loader.letGo("a.qoi");
+    loader.hold("a.qoi");
+    held.finish();
+    loader.finishQueued();
+    EXPECT_EQ(held.started().size(), 2u) << "the abandoned decoding is not handed to the new hold";
+    EXPECT_EQ(loader.decodedCount(), 1u);
+    loader.letGo("a.qoi");
+    EXPECT_EQ(loader.decodedCount(), 0u);
+    EXPECT_FALSE(loader.takeHeld("a.qoi"));
+}
+
+TEST(SdlPictureLoaderThreads, APictureTakenWhileItDecodesIsWaitedForAndTakenOnce) {
+    HeldDecoder held;
+    SdlPictureLoader loader(held.decoder());
+    loader.hold("a.qoi");
+    loader.hold("b.qoi");
+    held.awaitStarted(1);
+    std::thread finisher = held.finishSoon();
+    const std::optional<DecodedPixels> taken = loader.takeHeld("a.qoi");
+    finisher.join();
+    ASSERT_TRUE(taken);
+    EXPECT_NE(taken->pixels, nullptr);
+    EXPECT_EQ(taken->width, 2);
+    EXPECT_FALSE(loader.takeHeld("a.qoi")) << "taken once";
+    loader.finishQueued();
+    const auto other = loader.takeDecoded();
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->first, "b.qoi");
+    EXPECT_FALSE(loader.takeDecoded());
+}
+
+TEST(SdlPictureLoaderThreads, ShuttingDownWithWorkQueuedWaitsForTheDecodingAndDropsTheRest) {
+    HeldDecoder held;
+    std::thread finisher;
+    {
+        SdlPictureLoader loader(held.decoder());
+        for (const char* file : {"a.qoi", "b.qoi", "c.qoi"}) {
+            loader.hold(file);
+        }
+        held.awaitStarted(1);
+        finisher = held.finishSoon();
+    }
+    finisher.join();
+    EXPECT_EQ(held.started(), std::vector<std::filesystem::path>{"a.qoi"});
+}
+
+TEST(SdlPictureLoaderThreadsDeathTest, ACallFromASecondThreadEndsTheProcess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            SdlPictureLoader loader;
+            static_cast<void>(loader.decodedCount());
+            loader.letGo("a.qoi");
+            std::thread([&] { loader.hold("a.qoi"); }).join();
+        },
+        "one client");
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 #include "tests/evidence/harness/SdlGame.hpp"
 #include "tests/support/ManifestNames.hpp"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -183,6 +185,49 @@ TEST(ResourceFaults, TheTourAsksForEveryFileOfThePack) {
     for (const std::string& name : test_support::manifestNames(EVIDENCE_MANIFEST)) {
         EXPECT_TRUE(game.namesAsked().contains(engine::pack::askedName(name)))
             << name << " is never asked for";
+    }
+}
+
+// Pictures whose headers claim what no picture of ours is, in place of the title's background: refused
+// before any pixel memory is taken, never handed on to another decoder, shown as the placeholder.
+TEST(ResourceFaults, APictureClaimingMoreThanOursCanBeGivesAPlaceholderAndOneLine) {
+    const auto claimingQoi = [](const std::filesystem::path& file) {
+        // 16384 pixels and not one byte of operations: the format's reference decoder makes them all up.
+        desktop_test::writeFile(file, std::string("qoif\0\0\x40\0\0\0\0\x01\x04\0", 14) +
+                                          std::string("\0\0\0\0\0\0\0\x01", 8));
+    };
+    const auto widePng = [](const std::filesystem::path& file) {
+        // Beyond any side a QOI or PNG header of ours may give, and a whole PNG that SDL_image would decode.
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16385, 1, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(surface, nullptr);
+        const int saved = IMG_SavePNG(surface, file.c_str());
+        SDL_FreeSurface(surface);
+        ASSERT_EQ(saved, 0);
+    };
+    struct Case {
+        const char* what;
+        const char* file;
+        std::function<void(const std::filesystem::path&)> write;
+    };
+    const Case cases[] = {
+        {"a QOI whose bytes cannot hold its pixels", "homebg.qoi", claimingQoi},
+        {"a PNG wider than ours", "homebg.png", widePng},
+    };
+    const std::string name = "homebg.png";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FaultyPack pack;
+        std::filesystem::remove(pack.folder() / "homebg.qoi");
+        ASSERT_NO_FATAL_FAILURE(c.write(pack.folder() / c.file));
+        SdlGame game(pack.folder());
+        ASSERT_TRUE(game.ok()) << game.error();
+        game.advance(kTitleTime);
+        game.drawFrame();
+        const std::vector<std::string>& diagnostics = game.log().diagnostics();
+        EXPECT_EQ(linesNaming(diagnostics, name), 1u);
+        EXPECT_EQ(diagnostics.size(), 1u) << (diagnostics.empty() ? std::string() : diagnostics.back());
+        EXPECT_TRUE(game.engine().resourceCache().failedNames().contains(name)) << "no placeholder was given";
+        expectPlaceholdersFor(*game.director().runningScene(), name);
     }
 }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view kMagic = "qoif";
 // Every QOI file ends so. A file without it was cut short: the reference decoder would fill the missing
 // pixels with the last one instead of failing.
-constexpr std::string_view kEndMarker{"\0\0\0\0\0\0\0\1", 8};
+constexpr std::string_view kEndMarker{"\0\0\0\0\0\0\0\1", kQoiEndMarkerBytes};
 
 constexpr std::uint8_t kOpRgb = 0xfe;
 constexpr std::uint8_t kOpRgba = 0xff;
@@ -109,20 +109,29 @@ private:
 
 } // namespace
 
-std::optional<QoiSize> qoiSize(std::string_view bytes) {
-    if (bytes.size() < kQoiHeaderBytes || !bytes.starts_with(kMagic)) {
+std::optional<QoiSize> qoiSize(std::string_view start, std::uint64_t fileBytes) {
+    if (start.size() < kQoiHeaderBytes || !start.starts_with(kMagic)) {
         return std::nullopt;
     }
-    const auto* header = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* header = reinterpret_cast<const unsigned char*>(start.data());
     const unsigned channels = header[12];
     const unsigned colourSpace = header[13];
-    const std::uint32_t width = bigEndian(bytes, 4, 4);
-    const std::uint32_t height = bigEndian(bytes, 8, 4);
+    const std::uint32_t width = bigEndian(start, 4, 4);
+    const std::uint32_t height = bigEndian(start, 8, 4);
     if ((channels != 3 && channels != 4) || colourSpace > 1 || !acceptablePictureSide(width) ||
         !acceptablePictureSide(height)) {
         return std::nullopt;
     }
+    constexpr std::uint64_t kFraming = kQoiHeaderBytes + kQoiEndMarkerBytes;
+    const std::uint64_t operationBytes = fileBytes > kFraming ? fileBytes - kFraming : 0;
+    if (std::uint64_t{width} * height > operationBytes * kQoiMaxPixelsPerByte) {
+        return std::nullopt;
+    }
     return QoiSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::optional<QoiSize> qoiSize(std::string_view bytes) {
+    return qoiSize(bytes, bytes.size());
 }
 
 bool decodeQoi(std::string_view bytes, std::uint8_t* pixels, std::ptrdiff_t pitch) {

@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/ResourceFileChecks.hpp"
 
+#include "engine/backends/sdl/QoiDecoder.hpp"
 #include "engine/core/Text.hpp"
 
 #include <SDL.h>
@@ -141,8 +142,10 @@ std::optional<std::size_t> id3v2Length(std::string_view bytes) {
     return kHeader + size + (footer ? kHeader : 0);
 }
 
-// Pictures far beyond any the game draws (a full frame of 8192 x 8192 pixels, uncompressed).
-constexpr std::size_t kMaxPictureBytes = std::size_t{256} << 20;
+// A picture of the largest sides we take, stored uncompressed at four bytes a pixel, with room for its
+// headers: a larger file in a format SDL_image reads is no picture of ours.
+constexpr std::size_t kMaxPictureBytes =
+    std::size_t{kMaxPictureSide} * std::size_t{kMaxPictureSide} * 4 + (std::size_t{1} << 16);
 
 } // namespace
 

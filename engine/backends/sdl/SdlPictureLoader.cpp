@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine::sdl {
 
@@ -20,33 +21,37 @@ constexpr std::string_view kPngHeaderChunk = "IHDR";
 
 } // namespace
 
-std::optional<PictureHeader> readPictureHeader(const std::filesystem::path& file) {
+PictureFileStart examinePictureFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::array<unsigned char, kHeaderBytes> bytes{};
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     const auto got = static_cast<std::size_t>(in.gcount());
     const std::string_view start(reinterpret_cast<const char*>(bytes.data()), got);
-    PictureHeader header;
-    std::uint32_t width = 0;
-    std::uint32_t height = 0;
-    if (const std::optional<QoiSize> qoi = qoiSize(start)) {
-        header.format = PictureFormat::Qoi;
-        width = static_cast<std::uint32_t>(qoi->width);
-        height = static_cast<std::uint32_t>(qoi->height);
+    std::error_code error;
+    const std::uintmax_t fileBytes = std::filesystem::file_size(file, error);
+    PictureFileStart result;
+    if (start.size() >= kQoiHeaderBytes && start.starts_with("qoif")) {
+        const std::optional<QoiSize> qoi = error ? std::nullopt : qoiSize(start, fileBytes);
+        result.verdict = qoi ? HeaderVerdict::Ours : HeaderVerdict::Refused;
+        result.header = {PictureFormat::Qoi, qoi ? qoi->width : 0, qoi ? qoi->height : 0};
     } else if (got >= kHeaderBytes && start.starts_with(kPngSignature) &&
                bigEndian(start, 8, 4) == kPngHeaderLength && start.substr(12, 4) == kPngHeaderChunk) {
-        header.format = PictureFormat::Png;
-        width = bigEndian(start, 16, 4);
-        height = bigEndian(start, 20, 4);
-    } else {
+        const std::uint32_t width = bigEndian(start, 16, 4);
+        const std::uint32_t height = bigEndian(start, 20, 4);
+        const bool ours = acceptablePictureSide(width) && acceptablePictureSide(height);
+        result.verdict = ours ? HeaderVerdict::Ours : HeaderVerdict::Refused;
+        result.header = {PictureFormat::Png, ours ? static_cast<int>(width) : 0,
+                         ours ? static_cast<int>(height) : 0};
+    }
+    return result;
+}
+
+std::optional<PictureHeader> readPictureHeader(const std::filesystem::path& file) {
+    const PictureFileStart start = examinePictureFile(file);
+    if (start.verdict != HeaderVerdict::Ours) {
         return std::nullopt;
     }
-    if (!acceptablePictureSide(width) || !acceptablePictureSide(height)) {
-        return std::nullopt;
-    }
-    header.width = static_cast<int>(width);
-    header.height = static_cast<int>(height);
-    return header;
+    return start.header;
 }
 
 SdlPictureLoader::SdlPictureLoader()

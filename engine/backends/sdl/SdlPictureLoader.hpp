@@ -28,7 +28,23 @@ struct PictureHeader {
     int height = 0;
 };
 
-// The header of a QOI or PNG file; nullopt for anything else (or a side of 0 or over kMaxPictureSide).
+// What a file's first bytes say of it as a picture.
+enum class HeaderVerdict {
+    // A QOI or PNG header of a picture we take: `header` gives its size.
+    Ours,
+    // A QOI or PNG header claiming what no picture of ours is (a side of 0 or over kMaxPictureSide, or more
+    // pixels than a QOI file's bytes can hold): no decoder is ever handed the file.
+    Refused,
+    // No format we read (or no file that can be read): left to SDL_image.
+    OtherFormat,
+};
+struct PictureFileStart {
+    HeaderVerdict verdict = HeaderVerdict::OtherFormat;
+    PictureHeader header;
+};
+[[nodiscard]] PictureFileStart examinePictureFile(const std::filesystem::path& file);
+
+// The header of a QOI or PNG file of ours (examinePictureFile's Ours); nullopt for anything else.
 [[nodiscard]] std::optional<PictureHeader> readPictureHeader(const std::filesystem::path& file);
 
 // A QOI file too large for any picture we accept, stored as plainly as QOI can, is not ours.

@@ -76,13 +76,22 @@ std::optional<ImageData> SdlResourceProvider::loadImage(const std::string& name)
     if (!path) {
         return std::nullopt;
     }
-    // QOI and PNG give their size in their first bytes: the decoding waits for the first draw.
-    if (const std::optional<PictureHeader> header = readPictureHeader(*path)) {
-        return imageOf(m_textures.addFile(*path, header->format, name), header->width, header->height);
+    // QOI and PNG give their size in their first bytes: the decoding waits for the first draw. A header
+    // refused is the file's last word: another decoder would take it at its word and the memory it claims.
+    const PictureFileStart start = examinePictureFile(*path);
+    switch (start.verdict) {
+    case HeaderVerdict::Ours:
+        return imageOf(m_textures.addFile(*path, start.header.format, name), start.header.width,
+                       start.header.height);
+    case HeaderVerdict::Refused:
+        return std::nullopt;
+    case HeaderVerdict::OtherFormat:
+        break;
     }
-    // Anything else SDL_image may still know: decoded now.
+    // Anything else SDL_image may still know: decoded now, and held to the sides ours are held to.
     const SurfacePtr surface(loadCheckedPicture(*path));
-    if (surface != nullptr && (surface->w <= 0 || surface->h <= 0)) {
+    if (surface != nullptr && (!acceptablePictureSide(static_cast<std::uint32_t>(surface->w)) ||
+                               !acceptablePictureSide(static_cast<std::uint32_t>(surface->h)))) {
         return std::nullopt;
     }
     return adopt(surface);

@@ -130,7 +130,8 @@ TEST(QoiDecoder, DecodesStreamsNoEncoderWritesAsTheReferenceDecoderDoes) {
         {"a run longer than the pixels left", header(4, 3) + "\xfe\x10\x20\x30"s + "\xfd\xfd"s + kEnd},
         {"operations that end before the last pixel",
          header(5, 5) + "\xff\x01\x02\x03\x04"s + "\x6a"s + kEnd},
-        {"no operations at all", header(2, 2) + kEnd},
+        {"no operations but the first run", header(2, 2) + "\xc3"s + kEnd},
+        {"one run of as many pixels as one byte holds", header(62, 1) + "\xfd"s + kEnd},
         {"differences that wrap round", header(3, 1) + "\x40\x40\xbf\x0f"s + kEnd},
         {"a luma step that wraps round", header(2, 1) + "\x80\xff\xbf\x00"s + kEnd},
         {"plain pixels starting just before the end marker", header(3, 1) + "\x41\xff\x05"s + kEnd},
@@ -151,7 +152,8 @@ TEST(QoiDecoder, AgreesWithTheReferenceOnRandomStreams) {
         const auto width = 1 + noise() % 40;
         const auto height = 1 + noise() % 40;
         Bytes file = header(width, height, 3 + static_cast<int>(noise() % 2), static_cast<int>(noise() % 2));
-        const auto operations = noise() % (width * height * 2 + 8);
+        // At least as many bytes as the pixels need, at a run's 62 a byte: fewer are refused.
+        const auto operations = (width * height + 61) / 62 + noise() % (width * height * 2 + 8);
         for (std::uint32_t i = 0; i < operations; ++i) {
             // Mostly single-byte operations, with enough plain pixels and runs among them.
             const auto kind = noise() % 10;
@@ -178,7 +180,10 @@ TEST(QoiDecoder, RefusesWhatIsNotAWholeQoiFileOfOurs) {
         {"two channels", header(8, 8, 2) + kEnd, false},
         {"an unknown colour space", header(8, 8, 4, 2) + kEnd, false},
         {"no width", header(0, 8) + kEnd, false},
-        {"a side beyond ours", header(kMaxPictureSide + 1, 8) + kEnd, false},
+        {"a side beyond ours", header(kMaxPictureSide + 1, 8) + std::string(1000, '\xfd') + kEnd, false},
+        {"more pixels than its bytes hold", header(63, 1) + "\xfd"s + kEnd, false},
+        {"no operations at all", header(2, 2) + kEnd, false},
+        {"a gigabyte claimed by 22 bytes", header(16384, 16384) + kEnd, false},
         {"only the magic", "qoif", false},
         {"nothing", "", false},
     };
@@ -187,6 +192,31 @@ TEST(QoiDecoder, RefusesWhatIsNotAWholeQoiFileOfOurs) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(qoiSize(c.file).has_value(), c.sizeKnown);
         EXPECT_FALSE(decodeQoi(c.file, pixels.data(), 8 * 4));
+    }
+}
+
+// The header alone, as a picture's size is read before the file is, against the bytes the whole file has.
+TEST(QoiDecoder, TakesASizeOnlyWhereTheFilesBytesCanHoldIt) {
+    // 22 bytes of header and end marker; a million pixels need 16,130 bytes of runs.
+    constexpr std::uint64_t kFraming = 22;
+    constexpr std::uint64_t kRunBytes = 16130;
+    struct Case {
+        const char* what;
+        Bytes start;
+        std::uint64_t fileBytes;
+        bool sizeKnown;
+    };
+    const Case cases[] = {
+        {"just enough runs", header(1000, 1000), kFraming + kRunBytes, true},
+        {"one byte fewer", header(1000, 1000), kFraming + kRunBytes - 1, false},
+        {"header and end marker only", header(1000, 1000), kFraming, false},
+        {"a file shorter than its header and end marker", header(1, 1), kFraming - 1, false},
+        {"the largest sides we take", header(kMaxPictureSide, kMaxPictureSide), std::uint64_t{1} << 30, true},
+        {"a side beyond, with bytes to spare", header(kMaxPictureSide + 1, 1), std::uint64_t{1} << 30, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(qoiSize(c.start, c.fileBytes).has_value(), c.sizeKnown);
     }
 }
 

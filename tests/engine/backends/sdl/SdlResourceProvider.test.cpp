@@ -5,11 +5,15 @@
 #include "engine/backends/sdl/SdlSurfaceTarget.hpp"
 
 #include <SDL.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace engine::sdl {
 namespace {
+
+using namespace std::string_literals;
 
 class SdlResourceProviderTest : public ::testing::Test {
 protected:
@@ -92,6 +96,70 @@ TEST_F(SdlResourceProviderTest, MissingBrokenOrForbiddenFilesGiveNothingAndNever
     EXPECT_FALSE(provider.renderText("broken.ttf", 20, "again").has_value());
     EXPECT_EQ(provider.textures().size(), 0u);
     std::filesystem::remove(folder.path().parent_path() / "outside.png");
+}
+
+// A picture whose header claims more than a picture of ours can be is refused before any pixel memory is
+// taken, and never handed on to SDL_image; what SDL_image alone reads is held to the same sides.
+TEST_F(SdlResourceProviderTest, APictureClaimingMoreThanOursCanBeIsRefused) {
+    const auto qoiHeader = [](std::uint32_t width, std::uint32_t height) {
+        std::string bytes = "qoif";
+        for (const std::uint32_t side : {width, height}) {
+            for (const int shift : {24, 16, 8, 0}) {
+                bytes += static_cast<char>((side >> shift) & 0xffu);
+            }
+        }
+        return bytes + "\x04\x00"s;
+    };
+    const std::string endMarker("\0\0\0\0\0\0\0\1", 8);
+    const auto writeBmp = [this](const char* name, int width, int height) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(surface, nullptr);
+        SDL_FillRect(surface, nullptr, 0xff336699u);
+        ASSERT_EQ(SDL_SaveBMP(surface, (folder / name).c_str()), 0);
+        SDL_FreeSurface(surface);
+    };
+    constexpr int kBeyond = kMaxPictureSide + 1;
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        int expectedWidth; // 0: refused
+    };
+    const Case cases[] = {
+        {"a QOI of 22 bytes claiming 16384 x 16384",
+         [&] { folder.write("pic.qoi", qoiHeader(16384, 16384) + endMarker); }, 0},
+        {"a QOI claiming more pixels than its runs hold",
+         [&] { folder.write("pic.qoi", qoiHeader(63, 1) + "\xfd"s + endMarker); }, 0},
+        {"a QOI whose runs hold exactly its pixels",
+         [&] { folder.write("pic.qoi", qoiHeader(62, 1) + "\xfd"s + endMarker); }, 62},
+        {"a whole QOI wider than ours",
+         [&] {
+             ASSERT_TRUE(sdltest::writeSolidQoi(folder / "pic.qoi", kBeyond, 1, {1, 2, 3, 255}));
+         },
+         0},
+        {"a whole PNG wider than ours",
+         [&] {
+             ASSERT_TRUE(sdltest::writeSolidPng(folder / "pic.png", kBeyond, 1, {1, 2, 3, 255}));
+         },
+         0},
+        {"a whole PNG wider than any QOI or PNG header may claim",
+         [&] {
+             ASSERT_TRUE(sdltest::writeSolidPng(folder / "pic.png", 16385, 1, {1, 2, 3, 255}));
+         },
+         0},
+        {"a BMP, which only SDL_image reads, wider than ours", [&] { writeBmp("pic.png", kBeyond, 1); }, 0},
+        {"a BMP of our sides", [&] { writeBmp("pic.png", 30, 2); }, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(folder / "pic.qoi");
+        std::filesystem::remove(folder / "pic.png");
+        ASSERT_NO_FATAL_FAILURE(c.write());
+        const auto image = provider.loadImage("pic.png");
+        EXPECT_EQ(image.has_value() ? image->width : 0, c.expectedWidth);
+        if (image) {
+            provider.release(image->handle);
+        }
+    }
 }
 
 TEST_F(SdlResourceProviderTest, TextIsOneLineInTheFontAtItsSize) {

@@ -16,7 +16,6 @@ namespace {
 
 constexpr mode_t kNewFileMode = 0644;
 constexpr mode_t kUsualUmask = 022;
-constexpr std::size_t kReadChunk = 4096;
 // What a temporary file's name adds to the file it stands in for; mkstemp fills in the Xs.
 constexpr std::string_view kTempSuffix = ".tmp-";
 constexpr std::string_view kTempUniquePart = "XXXXXX";
@@ -27,28 +26,9 @@ std::string describe(std::string_view what, const std::filesystem::path& path) {
     return std::string(what) + ' ' + path.string() + ": " + errnoText();
 }
 
-const char* kindOf(mode_t mode) {
-    switch (mode & S_IFMT) {
-    case S_IFIFO:
-        return "a FIFO (named pipe)";
-    case S_IFCHR:
-        return "a character device";
-    case S_IFBLK:
-        return "a block device";
-    case S_IFSOCK:
-        return "a socket";
-    case S_IFDIR:
-        return "a folder";
-    case S_IFLNK:
-        return "a symbolic link";
-    default:
-        return "something of an unknown kind";
-    }
-}
-
 // "<subject> is a FIFO (named pipe), not a regular file".
 std::string notRegularText(std::string_view subject, mode_t mode) {
-    return std::string(subject) + " is " + kindOf(mode) + ", not a regular file";
+    return std::string(subject) + " is " + files::kindOfFile(mode) + ", not a regular file";
 }
 
 class UniqueFd {
@@ -182,86 +162,7 @@ std::optional<std::string> moveAsideIfThere(const std::filesystem::path& from,
     return std::nullopt;
 }
 
-FileRead failedRead(FileRead::Status status, std::string error) {
-    FileRead result;
-    result.status = status;
-    result.error = std::move(error);
-    return result;
-}
-
-// What a failed stat or open says: nothing is there, or something is that cannot be opened.
-FileRead cannotOpen() {
-    if (errno == ENOENT || errno == ENOTDIR) {
-        return failedRead(FileRead::Status::Missing, {});
-    }
-    return failedRead(FileRead::Status::Unreadable, "cannot open it: " + errnoText());
-}
-
 } // namespace
-
-std::string errnoText(int error) {
-    return std::error_code(error, std::generic_category()).message();
-}
-
-std::string errnoText() {
-    return errnoText(errno);
-}
-
-ReadToEnd readToEnd(int fd, std::size_t maxBytes, std::string& bytes) {
-    std::array<char, kReadChunk> buffer{};
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return ReadToEnd::Failed;
-        }
-        if (got == 0) {
-            return ReadToEnd::Ok;
-        }
-        bytes.append(buffer.data(), static_cast<std::size_t>(got));
-        if (bytes.size() > maxBytes) {
-            return ReadToEnd::TooLarge;
-        }
-    }
-}
-
-FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
-    // Looked at before it is opened: opening a device can do things (a watchdog starts counting, a tape
-    // rewinds), and opening a FIFO waits for a writer.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        return cannotOpen();
-    }
-    if (!S_ISREG(info.st_mode)) {
-        return failedRead(FileRead::Status::NotRegular, notRegularText("it", info.st_mode));
-    }
-    // Without blocking and without becoming a terminal's owner, in case something else stands there now.
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!fd.valid()) {
-        return cannotOpen();
-    }
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return failedRead(FileRead::Status::NotRegular, "it is not a regular file");
-    }
-    const std::string tooLarge = "it is larger than " + std::to_string(maxBytes) + " bytes";
-    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
-        return failedRead(FileRead::Status::TooLarge, tooLarge);
-    }
-    FileRead result;
-    switch (readToEnd(fd.get(), maxBytes, result.bytes)) {
-    case ReadToEnd::Failed:
-        return failedRead(FileRead::Status::Unreadable, "cannot read it: " + errnoText());
-    case ReadToEnd::TooLarge:
-        // It has grown since it was looked at.
-        return failedRead(FileRead::Status::TooLarge, tooLarge);
-    case ReadToEnd::Ok:
-        break;
-    }
-    result.status = FileRead::Status::Ok;
-    return result;
-}
 
 std::optional<std::string> writeWholeFile(const std::filesystem::path& path, std::string_view bytes,
                                           StopAsked stopAsked) {

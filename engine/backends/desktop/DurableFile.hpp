@@ -1,7 +1,8 @@
 #pragma once
 
-// Whole-file reads and writes, crash-safe whole-file replacement and an advisory lock on POSIX file
-// systems.
+// Whole-file writes, crash-safe whole-file replacement and an advisory lock on POSIX file systems.
+
+#include "engine/files/WholeFile.hpp"
 
 #include <cstddef>
 #include <filesystem>
@@ -12,35 +13,12 @@
 
 namespace engine::desktop {
 
-struct FileRead {
-    enum class Status {
-        Ok,
-        Missing,
-        // Something other than a regular file stands there (a FIFO, a device, a socket, a folder).
-        NotRegular,
-        // It is there but could not be opened or read (permissions, an I/O error).
-        Unreadable,
-        // A regular file larger than the limit; its bytes are not read.
-        TooLarge,
-    };
-    Status status = Status::Missing;
-    std::string bytes;
-    // Why the read failed, for a person.
-    std::string error;
-};
-
-// Why the last failed system call failed (errno), or `error`, in words ("No such file or directory").
-[[nodiscard]] std::string errnoText();
-[[nodiscard]] std::string errnoText(int error);
-
-// Appends what `fd` gives to `bytes` until its end (a file, a pipe, standard input alike), retrying reads a
-// signal cut short. Stops as soon as `bytes` holds more than maxBytes. Failed leaves errno as the read set
-// it.
-enum class ReadToEnd { Ok, TooLarge, Failed };
-[[nodiscard]] ReadToEnd readToEnd(int fd, std::size_t maxBytes, std::string& bytes);
-
-// The whole content of a regular file of at most maxBytes. Never blocks on a FIFO or a device.
-[[nodiscard]] FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes);
+// The whole-file reader lives below every back end (engine/files); the store reads through it.
+using files::errnoText;
+using files::FileRead;
+using files::readToEnd;
+using files::ReadToEnd;
+using files::readWholeFile;
 
 // Whether the caller has been asked to stop waiting (a signal it catches has arrived).
 using StopAsked = bool (*)();

@@ -2,13 +2,13 @@
 
 #include "engine/backends/sdl/QoiDecoder.hpp"
 #include "engine/core/Text.hpp"
+#include "engine/files/WholeFile.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <array>
 #include <cstdint>
-#include <fstream>
-#include <system_error>
+#include <utility>
 #include <zlib.h>
 
 namespace engine::sdl {
@@ -106,9 +106,15 @@ std::optional<MpegFrame> mpegFrameAt(std::string_view bytes, std::size_t at) {
     return MpegFrame{samplesPerEight * bitrate / rate + padding, dataOffset};
 }
 
-// The bytes of the whole stream as the Info (or Xing) frame at `at` gives them, if it does: the tag, four
-// bytes of flags, then the frame count when flag 1 is set and the byte count when flag 2 is.
-std::optional<std::size_t> taggedStreamBytes(std::string_view bytes, std::size_t at, const MpegFrame& frame) {
+// What an Info (or Xing) frame says of the whole stream: its frames (not counting the Info frame) when
+// flag 1 is set, its bytes when flag 2 is. Both follow the tag and four bytes of flags, in that order.
+struct StreamLength {
+    std::optional<std::size_t> frames;
+    std::optional<std::size_t> bytes;
+};
+
+std::optional<StreamLength> taggedStreamLength(std::string_view bytes, std::size_t at,
+                                               const MpegFrame& frame) {
     const std::size_t tagAt = at + frame.dataOffset;
     if (tagAt + 16 > bytes.size()) {
         return std::nullopt;
@@ -118,11 +124,67 @@ std::optional<std::size_t> taggedStreamBytes(std::string_view bytes, std::size_t
         return std::nullopt;
     }
     const std::uint32_t flags = bigEndian(bytes, tagAt + 4, 4);
-    if ((flags & 2u) == 0) {
+    StreamLength length;
+    std::size_t field = tagAt + 8;
+    if ((flags & 1u) != 0) {
+        length.frames = bigEndian(bytes, field, 4);
+        field += 4;
+    }
+    if ((flags & 2u) != 0) {
+        length.bytes = bigEndian(bytes, field, 4);
+    }
+    return length;
+}
+
+// The frames from `at` to the end of the audio: how many there are, or why the last one is cut short.
+struct FrameWalk {
+    std::size_t frames = 0;
+    // False where a free-format frame (which does not say how long it is) stops the walk.
+    bool whole = true;
+    std::optional<std::string> damage;
+};
+
+FrameWalk walkFrames(std::string_view bytes, std::size_t at) {
+    FrameWalk walk;
+    while (at < bytes.size()) {
+        const std::optional<MpegFrame> frame = mpegFrameAt(bytes, at);
+        if (!frame) {
+            // Part of a frame header at the very end; anything else (a trailing tag) is not audio.
+            if (bytes.size() - at < 4 && static_cast<unsigned char>(bytes[at]) == 0xFF) {
+                walk.damage = "its last frame is cut short";
+            }
+            return walk;
+        }
+        if (frame->length == 0) {
+            walk.whole = false;
+            return walk;
+        }
+        if (at + frame->length > bytes.size()) {
+            walk.damage = "the frame at byte " + std::to_string(at) +
+                          " runs past the end of the file (it is cut short)";
+            return walk;
+        }
+        at += frame->length;
+        ++walk.frames;
+    }
+    return walk;
+}
+
+// Why a stream whose frames are whole does not match the length its Info frame gives, if it does not.
+std::optional<std::string> lengthMismatch(std::size_t streamBytes, const FrameWalk& walk,
+                                          const StreamLength& told) {
+    if (!told.bytes || streamBytes >= *told.bytes) {
         return std::nullopt;
     }
-    const std::size_t bytesAt = tagAt + 8 + ((flags & 1u) != 0 ? 4 : 0);
-    return bigEndian(bytes, bytesAt, 4);
+    // Every frame it counts is there, and the Info frame besides: the file is whole, its Info frame is not.
+    if (told.frames && walk.whole && walk.frames > *told.frames) {
+        return "its Info frame is damaged: it gives " + std::to_string(*told.bytes) + " bytes, but the " +
+               std::to_string(streamBytes) + " there hold all the " + std::to_string(*told.frames) +
+               " frames it counts";
+    }
+    // A cut at a frame boundary leaves whole frames; only the length the file gives itself tells.
+    return "it holds " + std::to_string(streamBytes) + " of the " + std::to_string(*told.bytes) +
+           " bytes its Info frame gives (it is cut short)";
 }
 
 // The bytes an ID3v2 tag at the start takes (0 when there is none); its size is stored 7 bits a byte.
@@ -191,38 +253,18 @@ std::optional<std::string> mp3FileDamage(std::string_view bytes) {
     if (!tagLength || *tagLength > bytes.size()) {
         return "its ID3 tag runs past the end of the file (it is cut short)";
     }
-    std::size_t at = *tagLength;
+    const std::size_t at = *tagLength;
     // Not MPEG audio where the audio should start: another format, which the decoder judges itself.
     const std::optional<MpegFrame> first = mpegFrameAt(bytes, at);
     if (!first) {
         return std::nullopt;
     }
-    // A cut at a frame boundary leaves whole frames; only the length the file gives itself tells.
-    if (const std::optional<std::size_t> told = taggedStreamBytes(bytes, at, *first);
-        told && bytes.size() - at < *told) {
-        return "it holds " + std::to_string(bytes.size() - at) + " of the " + std::to_string(*told) +
-               " bytes its Info frame gives (it is cut short)";
+    const FrameWalk walk = walkFrames(bytes, at);
+    if (walk.damage) {
+        return walk.damage;
     }
-    while (at < bytes.size()) {
-        const std::optional<MpegFrame> frame = mpegFrameAt(bytes, at);
-        if (!frame) {
-            // Part of a frame header at the very end; anything else (a trailing tag) is not audio.
-            if (bytes.size() - at < 4 && static_cast<unsigned char>(bytes[at]) == 0xFF) {
-                return "its last frame is cut short";
-            }
-            return std::nullopt;
-        }
-        // A free-format frame does not say how long it is: nothing more can be told.
-        if (frame->length == 0) {
-            return std::nullopt;
-        }
-        if (at + frame->length > bytes.size()) {
-            return "the frame at byte " + std::to_string(at) +
-                   " runs past the end of the file (it is cut short)";
-        }
-        at += frame->length;
-    }
-    return std::nullopt;
+    const std::optional<StreamLength> told = taggedStreamLength(bytes, at, *first);
+    return told ? lengthMismatch(bytes.size() - at, walk, *told) : std::nullopt;
 }
 
 std::optional<std::string> pngFileDamage(std::string_view bytes) {
@@ -264,34 +306,19 @@ SDL_Surface* loadCheckedPicture(const std::filesystem::path& path) {
 
 std::optional<std::string_view> readResourceFile(const std::filesystem::path& path, std::size_t maxBytes,
                                                  std::string& buffer) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
+    const files::BufferedRead read = files::readWholeFile(path, maxBytes, buffer);
+    if (read.status != files::FileRead::Status::Ok) {
         return std::nullopt;
     }
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size > maxBytes) {
-        return std::nullopt;
-    }
-    const auto bytes = static_cast<std::size_t>(size);
-    if (buffer.size() < bytes) {
-        buffer.resize(bytes);
-    }
-    std::ifstream in(path, std::ios::binary);
-    in.read(buffer.data(), static_cast<std::streamsize>(bytes));
-    if (!in || static_cast<std::size_t>(in.gcount()) != bytes) {
-        return std::nullopt;
-    }
-    return std::string_view(buffer.data(), bytes);
+    return read.bytes;
 }
 
 std::optional<std::string> readResourceFile(const std::filesystem::path& path, std::size_t maxBytes) {
-    std::string bytes;
-    const std::optional<std::string_view> read = readResourceFile(path, maxBytes, bytes);
-    if (!read) {
+    files::FileRead read = files::readWholeFile(path, maxBytes);
+    if (read.status != files::FileRead::Status::Ok) {
         return std::nullopt;
     }
-    bytes.resize(read->size());
-    return bytes;
+    return std::move(read.bytes);
 }
 
 } // namespace engine::sdl

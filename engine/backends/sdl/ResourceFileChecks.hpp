@@ -40,8 +40,8 @@ inline constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
 // picture SDL_image knows. A damaged PNG never reaches libpng, so only the game's own line is printed.
 [[nodiscard]] SDL_Surface* loadCheckedPicture(const std::filesystem::path& path);
 
-// The whole file, if it is a regular file of at most maxBytes that can be read (a file that shrinks while
-// it is read is not trusted).
+// The whole file, if it is a regular file of at most maxBytes that can be read (files::readWholeFile, which
+// says why it cannot).
 [[nodiscard]] std::optional<std::string> readResourceFile(const std::filesystem::path& path,
                                                           std::size_t maxBytes);
 // The same, read into `buffer`, which only ever grows: whoever reads many files one after the other

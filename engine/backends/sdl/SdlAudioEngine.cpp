@@ -3,12 +3,12 @@
 #include "engine/backends/sdl/ResourceFileChecks.hpp"
 #include "engine/backends/sdl/ResourcePath.hpp"
 #include "engine/backends/sdl/SilentAudioEngine.hpp"
+#include "engine/files/WholeFile.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
-#include <system_error>
 #include <utility>
 
 namespace engine::sdl {
@@ -66,30 +66,42 @@ SdlAudioEngine::~SdlAudioEngine() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+namespace {
+
+// The decoded sound of the file at `path`, or null with `problem` saying why (for "sound X <problem>").
+Mix_Chunk* loadSound(const std::filesystem::path& path, std::string& problem) {
+    const files::FileRead read = files::readWholeFile(path, kMaxSoundBytes);
+    if (read.status == files::FileRead::Status::Missing) {
+        problem = "not found";
+        return nullptr;
+    }
+    if (read.status != files::FileRead::Status::Ok) {
+        problem = "cannot be read: " + read.error;
+        return nullptr;
+    }
+    // The decoder plays an MP3 cut short up to the cut, without a word.
+    if (const std::optional<std::string> damage = mp3FileDamage(read.bytes)) {
+        problem = "is damaged: " + *damage;
+        return nullptr;
+    }
+    Mix_Chunk* sound =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())), 1);
+    if (sound == nullptr) {
+        problem = std::string("cannot decode: ") + Mix_GetError();
+    }
+    return sound;
+}
+
+} // namespace
+
 Mix_Chunk* SdlAudioEngine::chunk(const std::string& file) {
     if (const auto it = m_chunks.find(file); it != m_chunks.end()) {
         return it->second;
     }
     Mix_Chunk* sound = nullptr;
-    std::string problem = "not found";
-    const auto path = resolveResourcePath(m_folder, file);
-    std::error_code error;
-    if (!path) {
-        problem = "not a resource name";
-    } else if (std::filesystem::is_regular_file(*path, error)) {
-        const std::optional<std::string> bytes = readResourceFile(*path, kMaxSoundBytes);
-        // The decoder plays an MP3 cut short up to the cut, without a word.
-        const std::optional<std::string> damage = bytes ? mp3FileDamage(*bytes) : std::nullopt;
-        if (!bytes) {
-            problem = "cannot be read";
-        } else if (damage) {
-            problem = "is damaged: " + *damage;
-        } else {
-            sound = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
-            if (sound == nullptr) {
-                problem = std::string("cannot decode: ") + Mix_GetError();
-            }
-        }
+    std::string problem = "not a resource name";
+    if (const auto path = resolveResourcePath(m_folder, file)) {
+        sound = loadSound(*path, problem);
     }
     if (sound == nullptr) {
         m_log.diagnostic("audio: sound \"" + file + "\" " + problem + "; it stays silent");

@@ -72,6 +72,31 @@ TEST(ResourceFileChecks, AnMp3ThatEndsBeforeItsLastFrameOrItsOwnLengthIsDamaged)
     }
 }
 
+// A file whose frames are all there, but whose Info frame gives more bytes than they take, was changed,
+// not cut: the reason says which.
+TEST(ResourceFileChecks, AnMp3IsCalledCutShortOnlyWhereItIs) {
+    // Six frames, the first an Info frame counting the five after it, as LAME writes them.
+    const std::string whole = mp3Frames(6, 5);
+    std::string changed = whole;
+    changed.replace(kDataOffset + 12, 4, bigEndian32(9999));
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"its Info frame's byte count changed", changed, "its Info frame is damaged"},
+        {"cut after a frame", changed.substr(0, 4 * kFrameBytes), "(it is cut short)"},
+        {"cut inside a frame", whole.substr(0, 4 * kFrameBytes + 9), "(it is cut short)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<std::string> damage = mp3FileDamage(c.bytes);
+        ASSERT_TRUE(damage.has_value());
+        EXPECT_NE(damage->find(c.reason), std::string::npos) << *damage;
+    }
+}
+
 TEST(ResourceFileChecks, AFontWhoseTablesRunPastItsEndIsDamaged) {
     if (!std::filesystem::exists(sdltest::kSystemFont)) {
         GTEST_SKIP() << "fonts-liberation2 is not installed";

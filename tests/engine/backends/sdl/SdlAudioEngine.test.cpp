@@ -6,8 +6,11 @@
 
 #include <SDL.h>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 
 namespace engine::sdl {
 namespace {
@@ -74,6 +77,35 @@ TEST_F(SdlAudioEngineTest, AGoodEffectPlaysQuietlyAndABadOneIsReportedOnce) {
         << log.diagnostics()[1];
     EXPECT_NE(log.diagnostics()[2].find("\"../Right.mp3\""), std::string::npos) << log.diagnostics()[2];
     EXPECT_TRUE(log.lines().empty());
+}
+
+// One line of the game's own for each sound that cannot play, saying why it cannot.
+TEST_F(SdlAudioEngineTest, ASoundThatCannotPlayIsReportedWithTheRealReason) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const std::filesystem::path button = folder / "Button.mp3";
+    const Case cases[] = {
+        {"nothing there", [] {}, "\"Button.mp3\" not found"},
+        // Opening it would wait for a writer for ever.
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(button.c_str(), 0600), 0); },
+         "\"Button.mp3\" cannot be read: it is a FIFO (named pipe), not a regular file"},
+        {"a folder", [&] { std::filesystem::create_directory(button); },
+         "\"Button.mp3\" cannot be read: it is a folder, not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(button);
+        ASSERT_NO_FATAL_FAILURE(c.make());
+        memory::CapturingLog caseLog;
+        auto audio = SdlAudioEngine::open(folder.path(), caseLog);
+        ASSERT_NE(audio, nullptr);
+        audio->playEffect("Button.mp3");
+        ASSERT_EQ(caseLog.diagnostics().size(), 1u);
+        EXPECT_NE(caseLog.diagnostics()[0].find(c.reason), std::string::npos) << caseLog.diagnostics()[0];
+    }
 }
 
 TEST_F(SdlAudioEngineTest, NoDeviceOrMutedMeansSilence) {

@@ -174,6 +174,7 @@ std::string versionText() {
 
 CommandLineResult parseCommandLine(std::span<const std::string_view> args) {
     ShellOptions options;
+    std::array<bool, kOptions.size()> given{};
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view name = args[i];
         std::optional<std::string_view> attached;
@@ -189,6 +190,11 @@ CommandLineResult parseCommandLine(std::span<const std::string_view> args) {
         if (form == nullptr) {
             return usageError((name.starts_with("-") ? "unknown option '" : "unexpected argument '") +
                               std::string(args[i]) + "'");
+        }
+        // Which of two values was meant (two scripts, two stores) cannot be told; taking the last would
+        // play or save somewhere the player did not expect.
+        if (std::exchange(given[static_cast<std::size_t>(form - kOptions.data())], true)) {
+            return usageError("option '" + std::string(name) + "' is given twice");
         }
         std::string_view value;
         if (attached) {

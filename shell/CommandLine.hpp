@@ -40,7 +40,7 @@ inline constexpr int kMinWindowSide = 64;
 inline constexpr int kMaxWindowSide = 8192;
 
 // The arguments after the program name. Flags take their value as the next argument or after '='
-// (--window-size=800x600); a later flag overrides an earlier one.
+// (--window-size=800x600); a flag given twice is a usage error.
 [[nodiscard]] CommandLineResult parseCommandLine(std::span<const std::string_view> args);
 [[nodiscard]] std::string usageText();
 [[nodiscard]] std::string versionText();

@@ -53,11 +53,11 @@ TEST(CommandLine, GoodFlagsGiveTheirOptions) {
              o.scriptPath = "play.txt";
              o.headless = true;
          })},
-        {"the later of two sizes wins",
-         {"--window-size", "800x600", "--window-size", "640x480"},
+        {"a script and --headless, which it implies",
+         {"--headless", "--script", "play.txt"},
          with([](ShellOptions& o) {
-             o.windowWidth = 640;
-             o.windowHeight = 480;
+             o.scriptPath = "play.txt";
+             o.headless = true;
          })},
     };
     for (const GoodCase& c : cases) {
@@ -118,6 +118,11 @@ TEST(CommandLine, BadInputPrintsTheReasonAndTheUsageToStderrAndExitsTwo) {
         {{"--window-size", "8a0x600"}, "bad window size"},
         {{"--window-size", "800 x 600"}, "bad window size"},
         {{"--window-size", "99999999999x600"}, "bad window size"},
+        {{"--script", "a.txt", "--script", "b.txt"}, "option '--script' is given twice"},
+        {{"--store", "a", "--mute", "--store=b"}, "option '--store' is given twice"},
+        {{"--window-size", "800x600", "--window-size", "640x480"}, "option '--window-size' is given twice"},
+        {{"--mute", "--mute"}, "option '--mute' is given twice"},
+        {{"--headless", "--fullscreen", "--headless"}, "option '--headless' is given twice"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(std::string(c.args.front()) + (c.args.size() > 1 ? " " + std::string(c.args[1]) : ""));

@@ -51,6 +51,18 @@ std::string_view withoutComment(std::string_view line) {
     return line;
 }
 
+// How much of a rejected word a message shows: enough to recognise it, never a megabyte of digits.
+constexpr std::size_t kShownTokenBytes = 40;
+
+// A word of the script as a message quotes it: escaped, and a long one cut, with its length.
+std::string shown(std::string_view token) {
+    if (token.size() <= kShownTokenBytes) {
+        return escapeBytes(token);
+    }
+    return escapeBytes(token.substr(0, kShownTokenBytes)) + "... (" + std::to_string(token.size()) +
+           " bytes)";
+}
+
 std::optional<double> parseNumber(std::string_view text) {
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -58,6 +70,19 @@ std::optional<double> parseNumber(std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+// Beyond float range a point would turn into infinity on its way to the engine.
+std::optional<float> parseCoordinate(std::string_view text) {
+    const auto number = parseNumber(text);
+    if (!number || std::abs(*number) > std::numeric_limits<float>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<float>(*number);
+}
+
+std::string badCoordinate(std::string_view axis, std::string_view token) {
+    return "bad " + std::string(axis) + " '" + shown(token) + "' (want a number from -3.4e38 to 3.4e38)";
 }
 
 const CommandForm* findCommand(std::string_view word) {
@@ -74,7 +99,7 @@ std::variant<ScriptCommand, std::string> parseLine(std::string_view content, int
     const std::vector<std::string_view> parts = words(content);
     const CommandForm* form = findCommand(parts.front());
     if (form == nullptr) {
-        return "unknown command '" + escapeBytes(parts.front()) +
+        return "unknown command '" + shown(parts.front()) +
                "' (expected wait, tap, down, move, up, background, foreground, screenshot, dump or quit)";
     }
     const std::string word(form->word);
@@ -93,7 +118,7 @@ std::variant<ScriptCommand, std::string> parseLine(std::string_view content, int
         }
         const auto seconds = parseNumber(parts[1]);
         if (!seconds || *seconds < 0.0 || *seconds > kMaxWaitSeconds) {
-            return "bad number of seconds '" + escapeBytes(parts[1]) + "' (want 0 to 86400)";
+            return "bad number of seconds '" + shown(parts[1]) + "' (want 0 to 86400)";
         }
         command.frames = std::lround(*seconds * engine::kFramesPerSecond);
         break;
@@ -102,15 +127,15 @@ std::variant<ScriptCommand, std::string> parseLine(std::string_view content, int
         if (parts.size() != 3) {
             return "'" + word + "' needs two numbers X Y, as in: " + word + " 512 384";
         }
-        const auto x = parseNumber(parts[1]);
-        const auto y = parseNumber(parts[2]);
-        // Beyond float range a point would turn into infinity on its way to the engine.
-        const auto fitsFloat = [](double v) { return std::abs(v) <= std::numeric_limits<float>::max(); };
-        if (!x || !y || !fitsFloat(*x) || !fitsFloat(*y)) {
-            return "bad point '" + escapeBytes(parts[1]) + " " + escapeBytes(parts[2]) +
-                   "' (want two numbers)";
+        const auto x = parseCoordinate(parts[1]);
+        if (!x) {
+            return badCoordinate("X", parts[1]);
         }
-        command.point = {static_cast<float>(*x), static_cast<float>(*y)};
+        const auto y = parseCoordinate(parts[2]);
+        if (!y) {
+            return badCoordinate("Y", parts[2]);
+        }
+        command.point = {*x, *y};
         break;
     }
     case Arguments::File: {

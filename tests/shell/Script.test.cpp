@@ -85,10 +85,10 @@ TEST(Script, BadLinesAreAllReportedWithTheirLineNumbers) {
         {"wait 1s", "bad number of seconds '1s'"},
         {"tap 1", "'tap' needs two numbers"},
         {"down 1 2 3", "'down' needs two numbers"},
-        {"move x 2", "bad point 'x 2'"},
-        {"up 1 1e999", "bad point"},
-        {"up 1e39 1", "bad point"},
-        {"tap 0x10 5", "bad point"},
+        {"move x 2", "bad X 'x' (want a number from -3.4e38 to 3.4e38)"},
+        {"up 1 1e999", "bad Y '1e999' (want a number from"},
+        {"up 1e39 1", "bad X '1e39' (want a number from"},
+        {"tap 0x10 5", "bad X '0x10'"},
         {"background now", "'background' takes no arguments"},
         {"quit 0", "'quit' takes no arguments"},
         {"screenshot", "'screenshot' needs a file name"},
@@ -108,6 +108,25 @@ TEST(Script, BadLinesAreAllReportedWithTheirLineNumbers) {
             << script.errors[i].message;
     }
     EXPECT_EQ(formatScriptError("play.txt", script.errors[0]), "play.txt:2: " + script.errors[0].message);
+}
+
+// Both words of a point may be numbers and one still be out of range: the message says which.
+TEST(Script, ABadPointSaysWhichNumberIsOutOfWhichRange) {
+    const std::string range = "(want a number from -3.4e38 to 3.4e38)";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"tap 1.7976931348623157e308 1", "bad X '1.7976931348623157e308' " + range},
+        {"tap 1 -1.7976931348623157e308", "bad Y '-1.7976931348623157e308' " + range},
+        {"down nan 1", "bad X 'nan' " + range},
+        {"move 3.4e38 -inf", "bad Y '-inf' " + range},
+    };
+    for (const auto& [line, message] : cases) {
+        SCOPED_TRACE(line);
+        const ParsedScript script = parseScript(line);
+        ASSERT_EQ(script.errors.size(), 1u);
+        EXPECT_EQ(script.errors[0].message, message);
+    }
+    const ParsedScript widest = parseScript("tap -3.4e38 3.4e38");
+    EXPECT_TRUE(widest.errors.empty()) << widest.errors.front().message;
 }
 
 TEST(Script, ANulByteIsABadLine) {
@@ -130,7 +149,7 @@ TEST(Script, ControlBytesOfABadLineAreShownEscaped) {
     const std::vector<BadLine> cases = {
         {"\x1b]0;owned\x07 1 2", R"(unknown command '\x1b]0;owned\x07')"},
         {"wait \x1b[2J", R"(bad number of seconds '\x1b[2J')"},
-        {"tap 1\x1b[1A 2", R"(bad point '1\x1b[1A 2')"},
+        {"tap 1\x1b[1A 2", R"(bad X '1\x1b[1A')"},
         {"quit \x9b"
          "2J",
          "'quit' takes no arguments"},
@@ -145,6 +164,38 @@ TEST(Script, ControlBytesOfABadLineAreShownEscaped) {
         EXPECT_TRUE(std::ranges::all_of(shown, [](unsigned char byte) {
             return byte >= 0x20 && byte < 0x7f;
         })) << shown;
+    }
+}
+
+// A rejected word is quoted in full up to 40 bytes; a longer one (a megabyte of digits) only by its start
+// and its length, so thirty bad lines cannot put megabytes on standard error.
+TEST(Script, ALongRejectedWordIsShownByItsStartAndLength) {
+    const std::string digits40(40, '7');
+    const std::string digits(std::size_t{1} << 20, '7');
+    // Escaped bytes count as the bytes they stand for.
+    std::string escaped40;
+    for (int i = 0; i < 40; ++i) {
+        escaped40 += "\\x1b";
+    }
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"wait " + digits40, "bad number of seconds '" + digits40 + "' (want 0 to 86400)"},
+        {"wait " + digits40 + "7",
+         "bad number of seconds '" + digits40 + "... (41 bytes)' (want 0 to 86400)"},
+        {"wait " + digits, "bad number of seconds '" + digits40 + "... (1048576 bytes)' (want 0 to 86400)"},
+        {"tap 1 " + digits,
+         "bad Y '" + digits40 + "... (1048576 bytes)' (want a number from -3.4e38 to 3.4e38)"},
+        {"w" + std::string(99, 'a') + " 1",
+         "unknown command 'w" + std::string(39, 'a') +
+             "... (100 bytes)' (expected wait, tap, down, move, up, background, foreground, screenshot, "
+             "dump or quit)"},
+        {"wait " + std::string(50, '\x1b'),
+         "bad number of seconds '" + escaped40 + "... (50 bytes)' (want 0 to 86400)"},
+    };
+    for (const auto& [line, message] : cases) {
+        SCOPED_TRACE(line.substr(0, 60));
+        const ParsedScript script = parseScript(line);
+        ASSERT_EQ(script.errors.size(), 1u);
+        EXPECT_EQ(script.errors[0].message, message);
     }
 }
 

@@ -35,12 +35,14 @@ inline constexpr const char* Get_Level = "Get_Level";
 inline constexpr const char* Get_Current_Level = "Get_Current_Level";
 inline constexpr const char* GET_LEVEL_NO = "GET_LEVEL_NO";
 
-// What the saved integers can hold: hints are never spent below 0, and "Get_Level" is 0 or the number
-// of a level. A save file edited to hold more is brought back into these when it is loaded.
+// What the saved integers can hold: hints are never spent below 0, and "Get_Level" is what the game
+// writes there, 0 at the first run or a level the unlock chain opened (3 to 9: completing level 9 opens
+// level 10 through "Get_Current_Level"). A save file edited to hold more is brought back into these when
+// it is loaded.
 // "Get_Current_Level" is kept as written: the unlock step compares it, and any value is one it can meet.
 inline constexpr std::array<engine::StoredIntRange, 2> Saved_Ranges{{
     {HINTS, 0, std::numeric_limits<int>::max()},
-    {Get_Level, 0, 10},
+    {Get_Level, 0, 9},
 }};
 } // namespace game_keys
 

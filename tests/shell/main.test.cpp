@@ -38,8 +38,7 @@ TEST(Program, SavedValuesTheGameNeverWritesAreBroughtIntoRangeAtLaunch) {
 
     const std::string out = program.out();
     EXPECT_NE(out.find("HINTS===0\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("Get_Level============================================10\n"), std::string::npos)
-        << out;
+    EXPECT_NE(out.find("Get_Level============================================9\n"), std::string::npos) << out;
     EXPECT_NE(out.find("Current_Level_Int========================================-3\n"), std::string::npos)
         << out;
     EXPECT_EQ(linesHolding(program.err(), "store: "), 1u) << program.err();
@@ -47,7 +46,7 @@ TEST(Program, SavedValuesTheGameNeverWritesAreBroughtIntoRangeAtLaunch) {
     const auto saved = engine::desktop::parseStoreFile(test_support::readFile(folder / "progress.store"));
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->at("HINTS").value, 0);
-    EXPECT_EQ(saved->at("Get_Level").value, 10);
+    EXPECT_EQ(saved->at("Get_Level").value, 9);
     EXPECT_EQ(saved->at("Get_Current_Level").value, -3);
 }
 

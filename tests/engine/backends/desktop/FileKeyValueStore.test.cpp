@@ -709,7 +709,7 @@ TEST_F(StoreFiles, TemporaryFilesHaveNamesOfTheirOwnAndLeftoversAreRemoved) {
 // Bounds such as the game gives its saved integers.
 constexpr engine::StoredIntRange kGameRanges[] = {
     {"HINTS", 0, std::numeric_limits<int>::max()},
-    {"Get_Level", 0, 10},
+    {"Get_Level", 0, 9},
 };
 
 TEST_F(StoreFiles, LoadedValuesOutsideTheGivenRangesAreBroughtInAndSaidOnce) {
@@ -728,8 +728,9 @@ TEST_F(StoreFiles, LoadedValuesOutsideTheGivenRangesAreBroughtInAndSaidOnce) {
         {"Get_Level", -1, 0},
         {"Get_Level", 0, 0},
         {"Get_Level", 3, 3},
-        {"Get_Level", 10, 10},
-        {"Get_Level", 11, 10},
+        {"Get_Level", 9, 9},
+        {"Get_Level", 10, 9},
+        {"Get_Level", 99, 9},
         {"Get_Current_Level", -3, -3},
         {"Get_Current_Level", 99, 99},
     };

@@ -1,6 +1,7 @@
 #include "play_test_support.hpp"
 #include "tests/support/CaseName.hpp"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <optional>
 #include <string>
@@ -52,6 +53,26 @@ TEST_F(LevelCompletion, LevelsThreeToNineInOrderOpenTheNextLevelOneByOneAndSaveI
         EXPECT_EQ(lines_equal(new_level), 1);
         EXPECT_EQ(lines_equal("Current_Level_Int==================" + new_current), 1);
     }
+}
+
+// A save edited by hand is brought into the values the game itself writes as "Get_Level", so a value
+// the game never writes cannot stay: the first run's 0 and every level the unlock chain opens, no more.
+TEST(SavedRanges, GetLevelHoldsExactlyTheValuesTheGameWrites) {
+    reset_game_state_for_new_process();
+    int lowest = Default_Level;
+    int highest = Default_Level;
+    for (int level = 1; level <= 10; ++level) {
+        const level_content& row = Level_Content_Table[level];
+        if (row.Has_Unlock_Step) {
+            lowest = std::min(lowest, row.Unlock_New_Level);
+            highest = std::max(highest, row.Unlock_New_Level);
+        }
+    }
+    const auto range = std::ranges::find(game_keys::Saved_Ranges, std::string_view(game_keys::Get_Level),
+                                         &engine::StoredIntRange::key);
+    ASSERT_NE(range, game_keys::Saved_Ranges.end());
+    EXPECT_EQ(range->lowest, lowest);
+    EXPECT_EQ(range->highest, highest);
 }
 
 TEST_F(LevelCompletion, ACompletionOutOfOrderOrRepeatedChangesNothing) {

@@ -162,7 +162,8 @@ std::string usageText() {
            "X and Y are points of the visible frame, origin bottom-left, y up.\n"
            "\n"
            "PELK_TOVIN_RESOURCES=DIR reads the resource pack from DIR instead of resources/ beside\n"
-           "the program (a build) or ../share/pelk-tovin relative to it (an install).\n"
+           "the program (a build), ../share/pelk-tovin relative to it (an install) or\n"
+           "../share/games/pelk-tovin (the Debian package, its program in /usr/games).\n"
            "\n"
            "Exit status: 0 done, 1 failure while running, 2 bad command line or script,\n"
            "130 or 143 a headless run stopped by SIGINT (Ctrl-C) or SIGTERM.\n";

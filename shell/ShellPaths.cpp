@@ -8,8 +8,8 @@
 #include <string>
 #include <system_error>
 
-#if !defined(PELK_TOVIN_INSTALLED_RESOURCES) || !defined(PELK_TOVIN_INSTALLED_EXAMPLES) ||                   \
-    !defined(PELK_TOVIN_SOURCE_EXAMPLES)
+#if !defined(PELK_TOVIN_INSTALLED_RESOURCES) || !defined(PELK_TOVIN_PACKAGED_RESOURCES) ||                   \
+    !defined(PELK_TOVIN_INSTALLED_EXAMPLES) || !defined(PELK_TOVIN_SOURCE_EXAMPLES)
 #error                                                                                                       \
     "The build names the installed pack and examples relative to the installed program, and the source tree's examples relative to the built one"
 #endif
@@ -21,12 +21,17 @@ namespace {
 constexpr const char* kOrganisation = "PelkTovin";
 constexpr const char* kApplication = "PelkTovin";
 constexpr const char* kStoreFile = "progress.store";
-// The window's icon, relative to the resource folder: the menu's own icon (tools/respack paints it).
-constexpr const char* kWindowIcon = "../icons/hicolor/128x128/apps/pelk-tovin.png";
+// The window's icon, in the icon theme of the share/ folder that holds the resource folder: the menu's own
+// icon (tools/respack paints it).
+constexpr const char* kWindowIcon = "icons/hicolor/128x128/apps/pelk-tovin.png";
+// Debian keeps games' data one folder deeper, in share/games/.
+constexpr const char* kGamesDataFolder = "games";
 // Where the build writes the pack: beside the program.
 constexpr const char* kBuildResources = "resources";
-// Where an install puts it, relative to the installed program (from the install's own folder layout).
+// Where an install puts it, relative to the installed program (from the install's own folder layout), and
+// where the Debian package does (the program in games/, its data in share/games/).
 constexpr const char* kInstalledResources = PELK_TOVIN_INSTALLED_RESOURCES;
+constexpr const char* kPackagedResources = PELK_TOVIN_PACKAGED_RESOURCES;
 constexpr const char* kInstalledExamples = PELK_TOVIN_INSTALLED_EXAMPLES;
 constexpr const char* kSourceExamples = PELK_TOVIN_SOURCE_EXAMPLES;
 
@@ -86,6 +91,7 @@ ResourceSearch findResources(const char* environment,
     } else if (programFolder) {
         search.searched.push_back(plain(*programFolder / kBuildResources));
         search.searched.push_back(plain(*programFolder / kInstalledResources));
+        search.searched.push_back(plain(*programFolder / kPackagedResources));
     }
     for (const std::filesystem::path& folder : search.searched) {
         if (holdsPack(folder)) {
@@ -154,7 +160,11 @@ std::filesystem::path windowIconPath(const std::filesystem::path& resourceFolder
     if (resourceFolder.empty()) {
         return {};
     }
-    return (resourceFolder / kWindowIcon).lexically_normal();
+    std::filesystem::path share = resourceFolder.lexically_normal().parent_path();
+    if (share.filename() == kGamesDataFolder) {
+        share = share.parent_path();
+    }
+    return share / kWindowIcon;
 }
 
 std::filesystem::path defaultStorePath(engine::LogSink& log) {

@@ -25,7 +25,8 @@ struct ResourceSearch {
 
 // Finds the pack. `environment` is the variable's value (null when unset; empty counts as unset): when
 // set, its folder alone is searched. Otherwise the build's "resources" beside the program, then the
-// installed share folder relative to the program (so a moved prefix still works). The variable only
+// installed share folder relative to the program (so a moved prefix still works): share/pelk-tovin beside
+// bin/ of an install, then share/games/pelk-tovin beside games/ of the Debian package. The variable only
 // selects a folder: resource names stay confined to it (engine/backends/sdl/ResourcePath).
 [[nodiscard]] ResourceSearch findResources(const char* environment,
                                            const std::optional<std::filesystem::path>& programFolder);
@@ -54,7 +55,8 @@ exampleFolders(const std::optional<std::filesystem::path>& programFolder);
                                                  const std::filesystem::path& currentFolder);
 
 // The game's desktop icon, shown as its window's icon: in the icon theme's folder beside the resource
-// folder (share/icons beside share/pelk-tovin installed, icons/ beside resources/ in the build). Empty
+// folder (share/icons beside share/pelk-tovin installed and above share/games/pelk-tovin packaged, icons/
+// beside resources/ in the build). Empty
 // when there is no resource folder.
 [[nodiscard]] std::filesystem::path windowIconPath(const std::filesystem::path& resourceFolder);
 

@@ -16,8 +16,9 @@ namespace {
 
 using test_support::TempFolder;
 
-// A build folder (program beside resources/) and an installed prefix (bin/ and share/pelk-tovin/), each
-// holding a finished pack, and a folder of files that is not a pack.
+// A build folder (program beside resources/), an installed prefix (bin/ and share/pelk-tovin/) and the
+// Debian package's layout (games/ and share/games/pelk-tovin/), each holding a finished pack, and a folder
+// of files that is not a pack.
 class ResourceSearchTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -25,6 +26,8 @@ protected:
         root.write("build/pelk-tovin", "");
         root.write("prefix/share/pelk-tovin/manifest.txt", "homebg.png\n");
         root.write("prefix/bin/pelk-tovin", "");
+        root.write("usr/share/games/pelk-tovin/manifest.txt", "homebg.png\n");
+        root.write("usr/games/pelk-tovin", "");
         root.write("other/homebg.png", "not a pack");
         root.write("other/resources/homebg.png", "not a pack");
         root.write("other/share/pelk-tovin/homebg.png", "not a pack");
@@ -49,19 +52,25 @@ TEST_F(ResourceSearchTest, FindsThePackWhereTheProgramRunsFromOrWhereTheVariable
          std::nullopt,
          "build",
          "build/resources",
-         {"build/resources", "share/pelk-tovin"},
+         {"build/resources", "share/pelk-tovin", "share/games/pelk-tovin"},
          false},
         {"an install",
          std::nullopt,
          "prefix/bin",
          "prefix/share/pelk-tovin",
-         {"prefix/bin/resources", "prefix/bin/../share/pelk-tovin"},
+         {"prefix/bin/resources", "prefix/bin/../share/pelk-tovin", "prefix/share/games/pelk-tovin"},
+         false},
+        {"the Debian package, where games keep their data in share/games",
+         std::nullopt,
+         "usr/games",
+         "usr/share/games/pelk-tovin",
+         {"usr/games/resources", "usr/share/pelk-tovin", "usr/share/games/pelk-tovin"},
          false},
         {"an empty variable counts as unset",
          "",
          "prefix/bin",
          "prefix/share/pelk-tovin",
-         {"prefix/bin/resources", "prefix/bin/../share/pelk-tovin"},
+         {"prefix/bin/resources", "prefix/bin/../share/pelk-tovin", "prefix/share/games/pelk-tovin"},
          false},
         {"the variable wins over the build",
          "prefix/share/pelk-tovin",
@@ -80,7 +89,7 @@ TEST_F(ResourceSearchTest, FindsThePackWhereTheProgramRunsFromOrWhereTheVariable
          std::nullopt,
          "other",
          std::nullopt,
-         {"other/resources", "other/../share/pelk-tovin"},
+         {"other/resources", "other/../share/pelk-tovin", "other/../share/games/pelk-tovin"},
          false},
     };
     for (const Case& c : cases) {
@@ -120,8 +129,8 @@ TEST_F(ResourceSearchTest, SaysWhichFolderItUsesOrEveryFolderItSearched) {
 
     const std::string none = describeResources(findResources(nullptr, at("other")));
     EXPECT_NE(none.find("no resource pack"), std::string::npos) << none;
-    EXPECT_NE(none.find("\"" + at("other/resources").string() + "\" or \"" + at("share/pelk-tovin").string() +
-                        "\""),
+    EXPECT_NE(none.find("\"" + at("other/resources").string() + "\", \"" + at("share/pelk-tovin").string() +
+                        "\" or \"" + at("share/games/pelk-tovin").string() + "\""),
               std::string::npos)
         << none;
     EXPECT_NE(none.find("set PELK_TOVIN_RESOURCES"), std::string::npos) << none;
@@ -195,6 +204,8 @@ TEST_F(ResourceSearchTest, TheHeadlessExampleIsNamedAsItCanBeTypedWhereThePerson
 
 TEST(WindowIcon, IsTheMenuIconBesideTheResourceFolderInTheBuildAndInstalled) {
     EXPECT_EQ(windowIconPath("/usr/share/pelk-tovin"),
+              "/usr/share/icons/hicolor/128x128/apps/pelk-tovin.png");
+    EXPECT_EQ(windowIconPath("/usr/share/games/pelk-tovin"),
               "/usr/share/icons/hicolor/128x128/apps/pelk-tovin.png");
     EXPECT_EQ(windowIconPath("/src/build/default/resources"),
               "/src/build/default/icons/hicolor/128x128/apps/pelk-tovin.png");

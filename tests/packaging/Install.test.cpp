@@ -3,6 +3,7 @@
 // the installed example from outside the source tree, also after the whole prefix has moved.
 
 #include "tests/packaging/GameRun.hpp"
+#include "tests/packaging/ManualPage.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -51,6 +52,10 @@ TEST(Install, PutsEveryFileWhereTheSystemLooksForIt) {
         "share/icons/hicolor/256x256/apps/pelk-tovin.png",
         kExample,
         "share/doc/pelk-tovin/examples/every-screen.txt",
+        "share/doc/pelk-tovin/copyright",
+        "share/doc/pelk-tovin/changelog.Debian.gz",
+        "share/metainfo/pelk-tovin.metainfo.xml",
+        "share/man/man6/pelk-tovin.6.gz",
     };
     for (const std::string& file : files) {
         EXPECT_TRUE(std::filesystem::is_regular_file(prefix / file)) << file;
@@ -60,6 +65,13 @@ TEST(Install, PutsEveryFileWhereTheSystemLooksForIt) {
     for (const std::string& name : pack_test::manifestNames()) {
         EXPECT_TRUE(std::filesystem::is_regular_file(prefix / "share/pelk-tovin" / name)) << name;
     }
+}
+
+TEST(Install, TheManualPageSaysWhatHelpSays) {
+    TempFolder temp;
+    ASSERT_NO_FATAL_FAILURE(install(temp / "prefix", temp.path()));
+    expectManualPageMatchesHelp(temp / "prefix/share/man/man6/pelk-tovin.6.gz",
+                                temp / "prefix/bin/pelk-tovin", temp.path());
 }
 
 TEST(Install, TheInstalledProgramPlaysTheExampleFromAnywhereAlsoOnceThePrefixMoved) {

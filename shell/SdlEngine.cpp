@@ -24,8 +24,8 @@ engine::Size visibleSizeOf(const ShellOptions& options) {
 
 SdlEngine::SdlEngine(SDL_Renderer* target, const ShellOptions& options, const ShellContext& context,
                      ShellServices& services)
-    : m_resources(target, context.resourceFolder)
-    , m_renderer(target, m_resources.textures(), visibleSizeOf(options))
+    : m_resources(target, context.resourceFolder, *context.log)
+    , m_renderer(target, m_resources.textures(), visibleSizeOf(options), *context.log)
     , m_engine(visibleSizeOf(options), engineServices(m_resources, m_renderer, context, services)) {
     if (context.resourceFolder.empty()) {
         // The launch said once that no folder holds the pack; every file the game asks for fails alike.

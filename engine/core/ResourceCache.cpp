@@ -10,7 +10,6 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kMissingImage = "missing or unreadable image: ";
 constexpr const char* kMissingFont = "missing or unreadable font: ";
 constexpr const char* kMissingParticles = "missing or unreadable particle file: ";
 
@@ -86,7 +85,7 @@ ImageRef ResourceCache::acquire(const std::string& key, bool isText, const std::
             if (isText) {
                 reportOnce(fontFile, kMissingFont + fontFile);
             } else {
-                reportOnce(text, kMissingImage + text);
+                reportOnce(text, missingImageLine(text));
             }
             entry.data = m_provider.placeholder();
             entry.placeholder = true;

@@ -44,4 +44,10 @@ public:
 
 inline constexpr int kPlaceholderSize = 64;
 
+// The one line that reports a picture that cannot be shown, whether its file is missing or found broken
+// only when decoded.
+[[nodiscard]] inline std::string missingImageLine(const std::string& name) {
+    return "missing or unreadable image: " + name;
+}
+
 } // namespace engine

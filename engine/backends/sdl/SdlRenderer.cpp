@@ -1,12 +1,12 @@
 #include "engine/backends/sdl/SdlRenderer.hpp"
 
 #include "engine/backends/sdl/PictureMemory.hpp"
-#include "engine/core/Log.hpp"
 
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace engine::sdl {
@@ -27,10 +27,12 @@ SDL_Vertex vertexOf(Vec2 position, Vec2 uv, Color4B color) {
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SdlTextureTable& textures, Size visibleSize)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SdlTextureTable& textures, Size visibleSize,
+                         LogSink& log)
     : m_calls(renderer)
     , m_path(makeDrawPath(m_calls))
     , m_textures(textures)
+    , m_log(log)
     , m_visible(visibleSize)
     , m_mapping(Letterbox::fit(visibleSize, visibleSize)) {}
 
@@ -270,9 +272,8 @@ void SdlRenderer::beginCapture(int slot) {
     if (capture == nullptr || !m_calls.target(capture)) {
         if (!m_captureFailureReported) {
             m_captureFailureReported = true;
-            diagnostic(
-                "renderer: no off-screen picture for slot %d (%s); scene changes show without their fade",
-                slot, SDL_GetError());
+            m_log.diagnostic("renderer: no off-screen picture for slot " + std::to_string(slot) + " (" +
+                             SDL_GetError() + "); scene changes show without their fade");
         }
         m_discarding = true;
         return;

@@ -5,6 +5,7 @@
 #include "engine/backends/sdl/QuadGeometry.hpp"
 #include "engine/backends/sdl/SdlDrawCalls.hpp"
 #include "engine/backends/sdl/SdlTextureTable.hpp"
+#include "engine/services/LogSink.hpp"
 #include "engine/services/Renderer.hpp"
 
 #include <array>
@@ -26,8 +27,8 @@ namespace engine::sdl {
 // (SoftwareDrawPath spares SDL's software renderer work without changing its pixels).
 class SdlRenderer final : public Renderer {
 public:
-    // The renderer and the texture table must outlive this object.
-    SdlRenderer(SDL_Renderer* renderer, const SdlTextureTable& textures, Size visibleSize);
+    // The renderer, the texture table and the log must outlive this object.
+    SdlRenderer(SDL_Renderer* renderer, const SdlTextureTable& textures, Size visibleSize, LogSink& log);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -75,6 +76,7 @@ private:
     SdlDrawCalls m_calls;
     std::unique_ptr<DrawPath> m_path;
     const SdlTextureTable& m_textures;
+    LogSink& m_log;
     Size m_visible;
     Letterbox m_mapping;
     // The picture drawn into: the window's output or a capture.

@@ -37,10 +37,10 @@ std::optional<std::filesystem::path> packFile(const std::filesystem::path& folde
 
 } // namespace
 
-SdlResourceProvider::SdlResourceProvider(SDL_Renderer* renderer, std::filesystem::path folder)
+SdlResourceProvider::SdlResourceProvider(SDL_Renderer* renderer, std::filesystem::path folder, LogSink& log)
     : m_renderer(renderer)
     , m_folder(std::move(folder))
-    , m_textures(renderer) {}
+    , m_textures(renderer, log) {}
 
 SdlResourceProvider::~SdlResourceProvider() = default;
 

@@ -19,8 +19,9 @@ namespace engine::sdl {
 // never a crash; reporting it is the resource cache's job.
 class SdlResourceProvider final : public ResourceProvider {
 public:
-    // Needs SdlLibraries started; the renderer must outlive the provider.
-    SdlResourceProvider(SDL_Renderer* renderer, std::filesystem::path folder);
+    // Needs SdlLibraries started; the renderer and the log (where pictures found broken only when
+    // decoded are reported) must outlive the provider.
+    SdlResourceProvider(SDL_Renderer* renderer, std::filesystem::path folder, LogSink& log);
     ~SdlResourceProvider() override;
     SdlResourceProvider(const SdlResourceProvider&) = delete;
     SdlResourceProvider& operator=(const SdlResourceProvider&) = delete;

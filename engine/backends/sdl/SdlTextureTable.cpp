@@ -1,8 +1,8 @@
 #include "engine/backends/sdl/SdlTextureTable.hpp"
 
 #include "engine/backends/sdl/ResourceFileChecks.hpp"
+#include "engine/backends/sdl/SdlDrawCalls.hpp"
 #include "engine/backends/sdl/TranslucentArea.hpp"
-#include "engine/core/Log.hpp"
 
 #include <SDL.h>
 #include <algorithm>
@@ -40,11 +40,10 @@ SurfacePtr makePlaceholderSurface() {
     return surface;
 }
 
-SdlTextureTable::SdlTextureTable(SDL_Renderer* renderer)
-    : m_renderer(renderer) {
-    SDL_RendererInfo info{};
-    m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+SdlTextureTable::SdlTextureTable(SDL_Renderer* renderer, LogSink& log)
+    : m_renderer(renderer)
+    , m_log(log)
+    , m_software(isSoftwareRenderer(renderer)) {}
 
 SdlTextureTable::~SdlTextureTable() {
     clear();
@@ -114,7 +113,7 @@ void SdlTextureTable::materialise(Entry& entry) const {
     if (!made) {
         // The header looked right but the rest is not: the size the game was given stays, the checker
         // fills it.
-        diagnostic("missing or unreadable image: %s", entry.name.c_str());
+        m_log.diagnostic(missingImageLine(entry.name));
         made = textureOf(m_renderer, makePlaceholderSurface(), &entry.translucent);
     }
     entry.texture = *made;

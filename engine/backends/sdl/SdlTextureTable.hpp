@@ -2,6 +2,7 @@
 
 #include "engine/backends/sdl/SdlPictureLoader.hpp"
 #include "engine/backends/sdl/SdlSurfacePtr.hpp"
+#include "engine/services/LogSink.hpp"
 #include "engine/services/ResourceProvider.hpp"
 
 #include <SDL_rect.h>
@@ -30,7 +31,8 @@ namespace engine::sdl {
 // other is decoded by the draw that needs it, so what a frame shows never depends on the loader.
 class SdlTextureTable {
 public:
-    explicit SdlTextureTable(SDL_Renderer* renderer);
+    // Pictures found broken when decoded are reported to `log`, which must outlive the table.
+    SdlTextureTable(SDL_Renderer* renderer, LogSink& log);
     ~SdlTextureTable();
     SdlTextureTable(const SdlTextureTable&) = delete;
     SdlTextureTable& operator=(const SdlTextureTable&) = delete;
@@ -102,6 +104,7 @@ private:
     };
 
     SDL_Renderer* m_renderer;
+    LogSink& m_log;
     // SDL's software renderer, whose textures are surfaces in memory.
     bool m_software = false;
     // Drawing is what makes textures; the table is the same to everyone who reads it.

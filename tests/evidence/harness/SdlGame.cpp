@@ -118,9 +118,9 @@ SdlGame::SdlGame(const std::filesystem::path& resourceFolder, const SavedProgres
         }
         target = m_target->renderer();
     }
-    m_provider = std::make_unique<engine::sdl::SdlResourceProvider>(target, resourceFolder);
+    m_provider = std::make_unique<engine::sdl::SdlResourceProvider>(target, resourceFolder, m_log);
     m_resources = std::make_unique<WatchedResources>(*m_provider, m_namesAsked);
-    m_renderer = std::make_unique<engine::sdl::SdlRenderer>(target, m_provider->textures(), visible);
+    m_renderer = std::make_unique<engine::sdl::SdlRenderer>(target, m_provider->textures(), visible, m_log);
     m_sdlAudio = engine::sdl::makeAudioEngine(false, resourceFolder, m_log);
     m_audio = std::make_unique<WatchedAudio>(*m_sdlAudio, m_namesAsked);
 

@@ -7,7 +7,6 @@
 #include "engine/backends/sdl/SdlRenderer.hpp"
 #include "engine/backends/sdl/SdlResourceProvider.hpp"
 #include "engine/backends/sdl/SdlSurfaceTarget.hpp"
-#include "engine/core/Log.hpp"
 #include "tests/support/FileBytes.hpp"
 #include "tests/support/RecordingLog.hpp"
 
@@ -36,12 +35,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(libraries.ok()) << libraries.error();
         ASSERT_TRUE(target.ok()) << target.error();
-        setLogSinkWithoutEngine(&log);
         ASSERT_TRUE(sdltest::writeQoi(folder / "a.qoi", kSide, kSide, patternAt));
         ASSERT_TRUE(sdltest::writeSolidQoi(folder / "b.qoi", kSide, kSide, {1, 2, 3, 255}));
         ASSERT_TRUE(sdltest::writePng(folder / "c.png", kSide, kSide, patternAt));
     }
-    void TearDown() override { setLogSinkWithoutEngine(nullptr); }
 
     // What the target shows after the handle's texture is copied over a white frame.
     std::vector<Color4B> drawn(SdlResourceProvider& provider, TextureHandle handle) {
@@ -64,7 +61,7 @@ protected:
 };
 
 TEST_F(SdlPictureLoaderTest, APictureGetsItsTextureAtItsFirstDrawAndNothingIfItNeverShows) {
-    SdlResourceProvider provider{target.renderer(), folder.path()};
+    SdlResourceProvider provider{target.renderer(), folder.path(), log};
     const auto shown = provider.loadImage("a.png");
     const auto hidden = provider.loadImage("b.png");
     ASSERT_TRUE(shown && hidden);
@@ -85,7 +82,7 @@ TEST_F(SdlPictureLoaderTest, AFrameLooksTheSameWhoeverDecodedThePicture) {
     std::vector<std::vector<Color4B>> frames;
     for (const Way way : {Way::AtTheDraw, Way::WhileDecoding, Way::Decoded, Way::MadeAhead, Way::Png}) {
         SCOPED_TRACE(static_cast<int>(way));
-        SdlResourceProvider provider{target.renderer(), folder.path()};
+        SdlResourceProvider provider{target.renderer(), folder.path(), log};
         if (way != Way::AtTheDraw && way != Way::Png) {
             provider.prefetchImages({"a.png"});
         }
@@ -112,7 +109,7 @@ TEST_F(SdlPictureLoaderTest, AFrameLooksTheSameWhoeverDecodedThePicture) {
 }
 
 TEST_F(SdlPictureLoaderTest, APrefetchHoldsOnlyTheLastListAndSkipsWhatIsNotQoi) {
-    SdlResourceProvider provider{target.renderer(), folder.path()};
+    SdlResourceProvider provider{target.renderer(), folder.path(), log};
     provider.prefetchImages({"a.png", "b.png", "c.png", "missing.png"});
     provider.loader().finishQueued();
     EXPECT_EQ(provider.loader().decodedCount(), 2u);
@@ -124,7 +121,7 @@ TEST_F(SdlPictureLoaderTest, APrefetchHoldsOnlyTheLastListAndSkipsWhatIsNotQoi) 
 
 // What a prefetch made ahead is kept while the list names it, and made once however often it is named.
 TEST_F(SdlPictureLoaderTest, TexturesMadeAheadGoWithTheListThatNamedThem) {
-    SdlResourceProvider provider{target.renderer(), folder.path()};
+    SdlResourceProvider provider{target.renderer(), folder.path(), log};
     const auto settle = [&] {
         provider.loader().finishQueued();
         provider.textures().makeAhead();
@@ -167,8 +164,8 @@ TEST_F(SdlPictureLoaderTest, AFrameShownMakesAtMostAFullFramesWorthOfTexturesAhe
             const std::string stored = name.substr(0, name.size() - 4) + ".qoi";
             ASSERT_TRUE(sdltest::writeSolidQoi(folder / stored, c.width, c.height, {9, 8, 7, 255}));
         }
-        SdlResourceProvider provider{target.renderer(), folder.path()};
-        SdlRenderer renderer{target.renderer(), provider.textures(), {kSide, kSide}};
+        SdlResourceProvider provider{target.renderer(), folder.path(), log};
+        SdlRenderer renderer{target.renderer(), provider.textures(), {kSide, kSide}, log};
         provider.prefetchImages(c.names);
         provider.loader().finishQueued();
         for (const std::size_t made : c.madeAfterEachFrame) {
@@ -187,7 +184,7 @@ TEST_F(SdlPictureLoaderTest, AFileBrokenBehindAGoodHeaderDrawsThePlaceholderAndI
     for (const char* name : {"cut.png", "cutpng.png"}) {
         SCOPED_TRACE(name);
         log.diagnostics.clear();
-        SdlResourceProvider provider{target.renderer(), folder.path()};
+        SdlResourceProvider provider{target.renderer(), folder.path(), log};
         const auto image = provider.loadImage(name);
         ASSERT_TRUE(image) << "the header alone decides at load";
         EXPECT_EQ(image->width, kSide);
@@ -215,7 +212,7 @@ TEST_F(SdlPictureLoaderTest, HeadersThatPromiseNoPictureOfOursAreRefusedBeforeDe
         {"PNG without its header chunk", "\x89PNG\r\n\x1a\n" + be32(13) + "IDAT" + be32(4) + be32(4)},
         {"a few bytes", "qoi"},
     };
-    SdlResourceProvider provider{target.renderer(), folder.path()};
+    SdlResourceProvider provider{target.renderer(), folder.path(), log};
     for (const Case& c : cases) {
         folder.write("bad.qoi", c.bytes);
         EXPECT_FALSE(provider.loadImage("bad.png").has_value()) << c.what;

@@ -12,6 +12,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/Sprite.hpp"
 #include "tests/support/GoldenImage.hpp"
+#include "tests/support/RecordingLog.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -48,8 +49,9 @@ protected:
     SdlLibraries libraries{0};
     SdlSurfaceTarget target{400, 200};
     sdltest::TempFolder folder;
-    SdlResourceProvider provider{target.renderer(), folder.path()};
-    SdlRenderer renderer{target.renderer(), provider.textures(), {200.0f, 200.0f}};
+    test_support::RecordingLog log;
+    SdlResourceProvider provider{target.renderer(), folder.path(), log};
+    SdlRenderer renderer{target.renderer(), provider.textures(), {200.0f, 200.0f}, log};
 };
 
 TEST_F(SdlRendererTest, PointsAreYUpInsideTheLetterboxAndNothingDrawsOnTheBars) {
@@ -355,14 +357,15 @@ TEST(SdlRendererScaling, FullFramePicturesShowTheSamePixelsAsSdlsOwnScaledCopy) 
         SdlSurfaceTarget drawn{c.outputWidth, c.outputHeight};
         SdlSurfaceTarget expected{c.outputWidth, c.outputHeight};
         ASSERT_TRUE(drawn.ok() && expected.ok());
-        SdlResourceProvider drawnPictures{drawn.renderer(), folder.path()};
-        SdlResourceProvider expectedPictures{expected.renderer(), folder.path()};
+        test_support::RecordingLog log;
+        SdlResourceProvider drawnPictures{drawn.renderer(), folder.path(), log};
+        SdlResourceProvider expectedPictures{expected.renderer(), folder.path(), log};
         const auto backdrop = drawnPictures.loadImage("backdrop.png");
         const auto layer = drawnPictures.loadImage("layer.png");
         const auto plainBackdrop = expectedPictures.loadImage("backdrop.png");
         const auto plainLayer = expectedPictures.loadImage("layer.png");
         ASSERT_TRUE(backdrop && layer && plainBackdrop && plainLayer);
-        SdlRenderer renderer{drawn.renderer(), drawnPictures.textures(), visible};
+        SdlRenderer renderer{drawn.renderer(), drawnPictures.textures(), visible, log};
         // Where the renderer puts the frame, as SDL's copy is given it.
         const Letterbox& box = renderer.letterbox();
         for (const bool withLayer : {false, true}) {
@@ -493,12 +496,12 @@ TEST(SdlRendererGolden, AnEngineSceneMatchesItsReferencePicture) {
     sdltest::TempFolder folder;
     writeGoldenPictures(folder);
 
-    SdlResourceProvider provider{target.renderer(), folder.path()};
-    SdlRenderer renderer{target.renderer(), provider.textures(), {kGoldenWidth, kGoldenHeight}};
+    memory::CapturingLog log;
+    SdlResourceProvider provider{target.renderer(), folder.path(), log};
+    SdlRenderer renderer{target.renderer(), provider.textures(), {kGoldenWidth, kGoldenHeight}, log};
     SilentAudioEngine audio;
     memory::MemoryStore store;
     memory::RecordingAds ads;
-    memory::CapturingLog log;
     {
         Engine engine({kGoldenWidth, kGoldenHeight},
                       EngineServices{&provider, &audio, &store, &ads, &log, &renderer});

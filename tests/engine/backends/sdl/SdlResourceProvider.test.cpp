@@ -3,6 +3,7 @@
 #include "SdlTestSupport.hpp"
 #include "engine/backends/sdl/SdlLibraries.hpp"
 #include "engine/backends/sdl/SdlSurfaceTarget.hpp"
+#include "tests/support/RecordingLog.hpp"
 
 #include <SDL.h>
 #include <functional>
@@ -25,7 +26,8 @@ protected:
     SdlLibraries libraries{0};
     SdlSurfaceTarget target{kPlaceholderSize, kPlaceholderSize};
     sdltest::TempFolder folder;
-    SdlResourceProvider provider{target.renderer(), folder.path()};
+    test_support::RecordingLog log;
+    SdlResourceProvider provider{target.renderer(), folder.path(), log};
 };
 
 TEST_F(SdlResourceProviderTest, AnImageBecomesATextureOfItsSize) {

@@ -8,6 +8,7 @@
 #include "shell/LifecycleTracker.hpp"
 #include "shell/SdlEngine.hpp"
 #include "shell/ShellPaths.hpp"
+#include "shell/VideoDrivers.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -269,6 +270,7 @@ private:
 int runDesktop(const ShellOptions& options, const ShellContext& context) {
     engine::LogSink& log = *context.log;
     EarlyLogScope earlyLog(log);
+    leaveOutUnreachableWayland();
     engine::sdl::SdlLibraries libraries(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!libraries.ok()) {
         reportNoDisplay(context, libraries.error());

@@ -95,10 +95,13 @@ TEST(Install, TheInstalledProgramPlaysTheExampleFromAnywhereAlsoOnceThePrefixMov
               std::string::npos)
         << help.out;
 
-    // Without a display (the tests have none) it says how to play headless, and that command works as said.
-    const CommandResult windowed =
-        test_support::runCommand(shellQuoted(temp / "moved/bin/pelk-tovin"), temp / "elsewhere");
+    // Without a display, as in a container without a desktop, it says how to play headless, and that
+    // command works as said; no library's line about the missing desktop session comes with it.
+    const CommandResult windowed = test_support::runCommand(
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR " + shellQuoted(temp / "moved/bin/pelk-tovin"),
+        temp / "elsewhere");
     EXPECT_EQ(windowed.status, 1);
+    EXPECT_EQ(windowed.err.find("XDG_RUNTIME_DIR"), std::string::npos) << windowed.err;
     const std::string suggested = suggestedCommand(windowed.err);
     EXPECT_EQ(suggested, (temp / "moved/bin/pelk-tovin").string() + " --headless --script " +
                              (temp / "moved" / kExample).string())

@@ -101,7 +101,12 @@ void PackWriter::picture(const std::string& askedName, const Image& image) {
         throw std::runtime_error("cannot encode " + stored + " as QOI");
     }
     bytes(stored, std::string(static_cast<const char*>(encoded.get()), static_cast<std::size_t>(size)));
-    // A PNG of the asked name left by an older pack would be read in place of the QOI once that is gone.
+    removeOlderCopy(askedName, stored);
+}
+
+// A file of the asked name left by an older pack (a PNG, a font under the game's name for it) would be
+// read in place of the stored one once that is gone.
+void PackWriter::removeOlderCopy(const std::string& askedName, const std::string& stored) {
     if (stored != askedName) {
         std::error_code ignored;
         std::filesystem::remove(m_folder / askedName, ignored);
@@ -120,6 +125,7 @@ void PackWriter::bytes(const std::string& name, const std::string& content) {
 void PackWriter::copy(const std::string& name, const std::filesystem::path& source) {
     m_read.insert(source);
     bytes(name, readAll(source));
+    removeOlderCopy(engine::pack::askedName(name), name);
 }
 
 } // namespace respack

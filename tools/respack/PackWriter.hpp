@@ -19,6 +19,7 @@ public:
     // A picture the game asks for by its ".png" name, stored in the pack's form (QOI, see PackNames.hpp).
     void picture(const std::string& askedName, const Image& image);
     void bytes(const std::string& name, const std::string& content);
+    // A file as it is, under its stored name (a font under its own, see FontNames.hpp).
     void copy(const std::string& name, const std::filesystem::path& source);
 
     [[nodiscard]] const std::set<std::string>& written() const { return m_written; }
@@ -28,6 +29,7 @@ public:
 
 private:
     std::filesystem::path prepare(const std::string& name);
+    void removeOlderCopy(const std::string& askedName, const std::string& stored);
 
     std::filesystem::path m_folder;
     std::set<std::string> m_written;

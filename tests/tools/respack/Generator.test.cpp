@@ -9,6 +9,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,6 +38,12 @@ int runGenerator(const std::filesystem::path& manifest, const std::filesystem::p
 
 TEST(PackGenerator, RunsAgainToTheSameBytes) {
     TempFolder temp;
+    // What an older pack left under the names the game asks for, which the game would read once the
+    // stored file is gone: a PNG beside its QOI, a font under the game's name for it.
+    const std::vector<std::string> older = {"level1bg.png", "fonts/arial.ttf"};
+    for (const std::string& name : older) {
+        temp.write("pack/" + name, "older");
+    }
     std::string errors;
     ASSERT_EQ(runGenerator(pack_test::manifestPath(), temp.path() / "pack", errors, temp.path() / "icons"), 0)
         << errors;
@@ -51,6 +58,9 @@ TEST(PackGenerator, RunsAgainToTheSameBytes) {
         EXPECT_FALSE(fresh.empty()) << name;
         EXPECT_TRUE(fresh == pack_test::readFile(pack_test::packFolder() / name))
             << name << " differs from the build's";
+    }
+    for (const std::string& name : older) {
+        EXPECT_FALSE(std::filesystem::exists(temp.path() / "pack" / name)) << name;
     }
     // The copy of the manifest a finished pack is recognised by.
     EXPECT_EQ(pack_test::readFile(temp.path() / "pack" / "manifest.txt"),

@@ -18,12 +18,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <poll.h>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -335,6 +337,45 @@ TEST(HeadlessProgram, SigintAndSigtermEndARunAsItsEndWouldAndSaySo) {
             expectTheStoreWholeAndFree(folder);
         }
     }
+}
+
+// A pipe that is read takes the whole picture, however small the pipe: only a wait nobody ends is given up.
+TEST(HeadlessProgram, AScreenshotIntoAPipeThatIsReadArrivesWhole) {
+    const test_support::TempFolder folder;
+    folder.write("play.txt", "screenshot out\n");
+    ASSERT_EQ(::mkfifo((folder / "out").c_str(), 0644), 0);
+    const int reader = ::open((folder / "out").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ::fcntl(reader, F_SETPIPE_SZ, 0);
+    test_support::ChildProgram program(PELK_TOVIN_PROGRAM, {"--headless", "--script", "play.txt"},
+                                       folder.path());
+    ASSERT_TRUE(program.waitUntilBlockedIn(SYS_write)) << program.err();
+    std::string png;
+    std::array<char, 4096> chunk{};
+    // Read as the writer fills the pipe; the end of the file comes when the program closes it.
+    for (;;) {
+        pollfd ready{reader, POLLIN, 0};
+        ::poll(&ready, 1, -1);
+        const ssize_t got = ::read(reader, chunk.data(), chunk.size());
+        if (got == 0) {
+            break;
+        }
+        if (got > 0) {
+            png.append(chunk.data(), static_cast<std::size_t>(got));
+        }
+    }
+    ::close(reader);
+    const test_support::ChildProgram::Ending ending = program.wait();
+    EXPECT_TRUE(ending.exited);
+    EXPECT_EQ(ending.code, 0) << program.err();
+    ASSERT_GT(png.size(), 4096u);
+    EXPECT_TRUE(png.starts_with("\x89PNG\r\n\x1a\n"));
+    SDL_RWops* bytes = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+    SDL_Surface* picture = IMG_Load_RW(bytes, 1);
+    ASSERT_NE(picture, nullptr) << IMG_GetError();
+    EXPECT_EQ(picture->w, 1024);
+    EXPECT_EQ(picture->h, 768);
+    SDL_FreeSurface(picture);
 }
 
 } // namespace

@@ -85,6 +85,23 @@ std::string badCoordinate(std::string_view axis, std::string_view token) {
     return "bad " + std::string(axis) + " '" + shown(token) + "' (want a number from -3.4e38 to 3.4e38)";
 }
 
+// The point of tap, down, move or up ("tap X Y"), or what is wrong with it.
+std::variant<engine::Vec2, std::string> parsePoint(const std::vector<std::string_view>& parts,
+                                                   const std::string& word) {
+    if (parts.size() != 3) {
+        return "'" + word + "' needs two numbers X Y, as in: " + word + " 512 384";
+    }
+    const auto x = parseCoordinate(parts[1]);
+    if (!x) {
+        return badCoordinate("X", parts[1]);
+    }
+    const auto y = parseCoordinate(parts[2]);
+    if (!y) {
+        return badCoordinate("Y", parts[2]);
+    }
+    return engine::Vec2{*x, *y};
+}
+
 const CommandForm* findCommand(std::string_view word) {
     for (const CommandForm& form : kCommands) {
         if (form.word == word) {
@@ -124,18 +141,11 @@ std::variant<ScriptCommand, std::string> parseLine(std::string_view content, int
         break;
     }
     case Arguments::Point: {
-        if (parts.size() != 3) {
-            return "'" + word + "' needs two numbers X Y, as in: " + word + " 512 384";
+        auto point = parsePoint(parts, word);
+        if (auto* problem = std::get_if<std::string>(&point)) {
+            return std::move(*problem);
         }
-        const auto x = parseCoordinate(parts[1]);
-        if (!x) {
-            return badCoordinate("X", parts[1]);
-        }
-        const auto y = parseCoordinate(parts[2]);
-        if (!y) {
-            return badCoordinate("Y", parts[2]);
-        }
-        command.point = {*x, *y};
+        command.point = std::get<engine::Vec2>(point);
         break;
     }
     case Arguments::File: {

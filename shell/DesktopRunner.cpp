@@ -3,6 +3,7 @@
 #include "engine/backends/sdl/SdlLibraries.hpp"
 #include "engine/backends/sdl/SdlRenderer.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/RunningGame.hpp"
 #include "shell/FixedStepClock.hpp"
 #include "shell/InputMapping.hpp"
 #include "shell/LifecycleTracker.hpp"
@@ -269,7 +270,7 @@ private:
 
 int runDesktop(const ShellOptions& options, const ShellContext& context) {
     engine::LogSink& log = *context.log;
-    EarlyLogScope earlyLog(log);
+    const engine::RunningGame::LaunchLog launchLog(log);
     leaveOutUnreachableWayland();
     engine::sdl::SdlLibraries libraries(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!libraries.ok()) {

@@ -4,6 +4,7 @@
 #include "engine/backends/sdl/SdlLibraries.hpp"
 #include "engine/backends/sdl/SdlSurfaceTarget.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/RunningGame.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneDump.hpp"
 #include "engine/core/Text.hpp"
@@ -197,7 +198,7 @@ private:
 int runHeadless(const ShellOptions& options, const std::vector<ScriptCommand>& script,
                 const ShellContext& context) {
     engine::LogSink& log = *context.log;
-    EarlyLogScope earlyLog(log);
+    const engine::RunningGame::LaunchLog launchLog(log);
     const InterruptWatch interrupts;
     // Off screen and silent (sounds are still decoded, so a broken one is still reported).
     const DriverOverride drivers;

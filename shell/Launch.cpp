@@ -1,7 +1,6 @@
 #include "shell/Launch.hpp"
 
 #include "engine/backends/sdl/SdlAudioEngine.hpp"
-#include "engine/core/Log.hpp"
 #include "shell/ShellPaths.hpp"
 
 #include <SDL.h>
@@ -51,14 +50,6 @@ void applySurfaceAttributes(const engine::SurfaceAttributes& attributes, engine:
             return;
         }
     }
-}
-
-EarlyLogScope::EarlyLogScope(engine::LogSink& log) {
-    engine::setLogSinkWithoutEngine(&log);
-}
-
-EarlyLogScope::~EarlyLogScope() {
-    engine::setLogSinkWithoutEngine(nullptr);
 }
 
 } // namespace shell

@@ -50,15 +50,6 @@ struct ShellServices {
 // Hands the surface attributes to SDL's GL attributes; only a surface made after this gets them.
 void applySurfaceAttributes(const engine::SurfaceAttributes& attributes, engine::LogSink& log);
 
-// While alive, log lines written before the engine exists reach this sink.
-class EarlyLogScope {
-public:
-    explicit EarlyLogScope(engine::LogSink& log);
-    ~EarlyLogScope();
-    EarlyLogScope(const EarlyLogScope&) = delete;
-    EarlyLogScope& operator=(const EarlyLogScope&) = delete;
-};
-
 inline constexpr int kExitFailure = 1;
 
 } // namespace shell

@@ -1,9 +1,10 @@
 #include "engine/core/Application.hpp"
 
+#include "engine/core/RunningGame.hpp"
+
 namespace engine {
 
 namespace {
-Application* g_application = nullptr;
 SurfaceAttributes g_surfaceAttributes{};
 } // namespace
 
@@ -15,18 +16,19 @@ SurfaceAttributes surfaceAttributes() {
     return g_surfaceAttributes;
 }
 
+// The latest made is the process's application, as on the platform.
 Application::Application() {
-    g_application = this;
+    RunningGame::setApplication(this);
 }
 
 Application::~Application() {
-    if (g_application == this) {
-        g_application = nullptr;
+    if (RunningGame::application() == this) {
+        RunningGame::setApplication(nullptr);
     }
 }
 
 Application* Application::instance() {
-    return g_application;
+    return RunningGame::application();
 }
 
 } // namespace engine

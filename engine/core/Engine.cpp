@@ -1,14 +1,11 @@
 #include "engine/core/Engine.hpp"
 
 #include "engine/core/Node.hpp"
+#include "engine/core/RunningGame.hpp"
 
 #include <stdexcept>
 
 namespace engine {
-
-namespace {
-Engine* g_current = nullptr;
-} // namespace
 
 Engine::Engine(Size visibleSize, const EngineServices& services)
     : m_services(services) {
@@ -20,24 +17,26 @@ Engine::Engine(Size visibleSize, const EngineServices& services)
     // Only one engine at a time: the context refuses a second.
     m_context = std::make_unique<EngineContext>(*m_resources, m_pool, *services.log, visibleSize);
     m_director = std::make_unique<Director>(*m_context);
-    g_current = this;
+    RunningGame::setEngine(this);
 }
 
 Engine::~Engine() {
     // Scenes first, while the director and the context their nodes use still exist.
     m_director->releaseScenes();
     Node::releaseUnclaimed(m_pool);
-    g_current = nullptr;
+    // What the director and the context take down after this finds no engine to ask.
+    RunningGame::setEngine(nullptr);
     m_director.reset();
     m_context.reset();
     m_resources.reset();
 }
 
 Engine& Engine::current() {
-    if (g_current == nullptr) {
+    Engine* engine = RunningGame::engine();
+    if (engine == nullptr) {
         throw std::logic_error("engine: no engine exists");
     }
-    return *g_current;
+    return *engine;
 }
 
 namespace {

@@ -30,8 +30,8 @@ struct EngineServices {
 
 // One running engine: the director, the resource cache, the autorelease pool and the services. Exactly
 // one exists at a time; game code reaches it through Engine::current() (or the helpers below), as the
-// game's code reaches its engine's singletons. The engine's own nodes take only what its context lends
-// them (EngineContext.hpp).
+// game's code reaches its engine's singletons (RunningGame.hpp knows it). The engine's own nodes take
+// only what its context lends them (EngineContext.hpp).
 class Engine {
 public:
     Engine(Size visibleSize, const EngineServices& services);

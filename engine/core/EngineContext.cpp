@@ -2,45 +2,43 @@
 
 #include "engine/core/AutoreleasePool.hpp"
 #include "engine/core/ResourceCache.hpp"
+#include "engine/core/RunningGame.hpp"
 
 #include <stdexcept>
 #include <string>
 
 namespace engine {
 
-namespace {
-EngineContext* g_running = nullptr;
-} // namespace
-
 EngineContext::EngineContext(ResourceCache& resources, AutoreleasePool& pool, LogSink& log, Size visibleSize)
     : m_resources(resources)
     , m_pool(pool)
     , m_log(log)
     , m_visibleSize(visibleSize) {
-    if (g_running != nullptr) {
+    if (RunningGame::context() != nullptr) {
         throw std::logic_error("engine: only one engine may exist at a time");
     }
-    g_running = this;
+    RunningGame::setContext(this);
 }
 
 EngineContext::~EngineContext() {
-    g_running = nullptr;
+    RunningGame::setContext(nullptr);
 }
 
 EngineContext* EngineContext::running() {
-    return g_running;
+    return RunningGame::context();
 }
 
 EngineContext& EngineContext::require(std::string_view need) {
-    if (g_running == nullptr) {
+    EngineContext* context = RunningGame::context();
+    if (context == nullptr) {
         throw std::logic_error("engine: " + std::string(need) + " needs a running engine");
     }
-    return *g_running;
+    return *context;
 }
 
 void EngineContext::releaseImage(const ImageRef& image) {
-    if (g_running != nullptr) {
-        g_running->m_resources.release(image);
+    if (EngineContext* context = RunningGame::context()) {
+        context->m_resources.release(image);
     }
 }
 

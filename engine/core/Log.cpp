@@ -1,6 +1,6 @@
 #include "engine/core/Log.hpp"
 
-#include "engine/core/EngineContext.hpp"
+#include "engine/core/RunningGame.hpp"
 
 #include <cstdarg>
 #include <cstdio>
@@ -9,8 +9,6 @@
 namespace engine {
 
 namespace {
-
-LogSink* g_fallbackLog = nullptr;
 
 // The attribute tells clang the format comes from the callers, which are checked themselves.
 __attribute__((format(printf, 1, 0))) std::string formatLine(const char* format, va_list args) {
@@ -26,26 +24,14 @@ __attribute__((format(printf, 1, 0))) std::string formatLine(const char* format,
     return line;
 }
 
-// The running engine's log, else the one set for the time before it exists; null when there is neither.
-LogSink* currentSink() {
-    if (const EngineContext* context = EngineContext::running()) {
-        return &context->log();
-    }
-    return g_fallbackLog;
-}
-
 } // namespace
-
-void setLogSinkWithoutEngine(LogSink* sink) {
-    g_fallbackLog = sink;
-}
 
 void log(const char* format, ...) {
     va_list args;
     va_start(args, format);
     const std::string line = formatLine(format, args);
     va_end(args);
-    if (LogSink* sink = currentSink()) {
+    if (LogSink* sink = RunningGame::log()) {
         sink->gameLine(line);
     } else {
         std::fprintf(stdout, "%s\n", line.c_str());
@@ -57,7 +43,7 @@ void androidLog(LogPriority priority, const char* tag, const char* format, ...) 
     va_start(args, format);
     const std::string line = formatLine(format, args);
     va_end(args);
-    if (LogSink* sink = currentSink()) {
+    if (LogSink* sink = RunningGame::log()) {
         sink->androidLine(priority, tag, line);
     } else {
         std::fprintf(stdout, "D/%s: %s\n", tag, line.c_str());
@@ -69,7 +55,7 @@ void diagnostic(const char* format, ...) {
     va_start(args, format);
     const std::string line = formatLine(format, args);
     va_end(args);
-    if (LogSink* sink = currentSink()) {
+    if (LogSink* sink = RunningGame::log()) {
         sink->diagnostic(line);
     } else {
         std::fprintf(stderr, "%s\n", line.c_str());

@@ -11,8 +11,7 @@ void androidLog(LogPriority priority, const char* tag, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 // A line for people (missing files, bad input); never part of the game's log.
 void diagnostic(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-// Where log lines go while no engine exists (the launch entry runs before the engine is made).
-void setLogSinkWithoutEngine(LogSink* sink);
+// Each goes to the running game's log (RunningGame::log()), or to standard output (standard error for a
+// diagnostic) when there is none.
 
 } // namespace engine

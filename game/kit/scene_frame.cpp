@@ -23,14 +23,14 @@ constexpr int kMascotZ = -10;
 constexpr double kMascotSlideTime = 0.5;
 constexpr double kMascotPulseBig = 1.2;
 constexpr double kMascotPulseSmall = 0.95;
+constexpr double kMascotPulseStepTime = 0.2;
 constexpr double kMascotPulseRest = 1.0;
 
-std::unique_ptr<engine::ScaleTo> scaleToRatios(double k, ScaleRatios r) {
-    return engine::ScaleTo::create(kPressStepTime, timesRatio(k, r.SCALE_RATIO_X),
-                                   timesRatio(k, r.SCALE_RATIO_Y));
-}
-
 } // namespace
+
+std::unique_ptr<engine::ScaleTo> scaleToRatios(double duration, double k, ScaleRatios r) {
+    return engine::ScaleTo::create(duration, timesRatio(k, r.SCALE_RATIO_X), timesRatio(k, r.SCALE_RATIO_Y));
+}
 
 ScaleRatios currentScaleRatios() {
     const engine::Size visible = engine::director().visibleSize();
@@ -53,10 +53,13 @@ engine::Sprite* makeMascot(engine::Layer& layer, ScaleRatios r, double slideDela
                                      kMascotSlideTime, designPoint(kMascotRest.x, kMascotRest.y, r)))));
     // The pulse begins while the mascot still waits off screen; every cycle ends big, so the next one
     // opens with a step that leaves the size as it is.
-    mascot->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        scaleToRatios(kMascotPulseBig, r), scaleToRatios(kMascotPulseSmall, r),
-        scaleToRatios(kMascotPulseBig, r), scaleToRatios(kMascotPulseSmall, r),
-        scaleToRatios(kMascotPulseBig, r), engine::DelayTime::create(kMascotPulseRest))));
+    mascot->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(scaleToRatios(kMascotPulseStepTime, kMascotPulseBig, r),
+                                 scaleToRatios(kMascotPulseStepTime, kMascotPulseSmall, r),
+                                 scaleToRatios(kMascotPulseStepTime, kMascotPulseBig, r),
+                                 scaleToRatios(kMascotPulseStepTime, kMascotPulseSmall, r),
+                                 scaleToRatios(kMascotPulseStepTime, kMascotPulseBig, r),
+                                 engine::DelayTime::create(kMascotPulseRest))));
     return mascot;
 }
 
@@ -82,12 +85,14 @@ engine::Scene* sceneWithLayer(engine::Layer* layer) {
 } // namespace game
 
 std::unique_ptr<engine::Action> Tap_Action(game::ScaleRatios r) {
-    return engine::Sequence::create(engine::DelayTime::create(0.0), game::scaleToRatios(game::kTapScale, r),
-                                    game::scaleToRatios(1.0, r));
+    return engine::Sequence::create(engine::DelayTime::create(0.0),
+                                    game::scaleToRatios(game::kPressStepTime, game::kTapScale, r),
+                                    game::scaleToRatios(game::kPressStepTime, 1.0, r));
 }
 
 std::unique_ptr<engine::Action> Press_Action(game::ScaleRatios r) {
-    return engine::Sequence::create(game::scaleToRatios(game::kPressScale, r), game::scaleToRatios(1.0, r));
+    return engine::Sequence::create(game::scaleToRatios(game::kPressStepTime, game::kPressScale, r),
+                                    game::scaleToRatios(game::kPressStepTime, 1.0, r));
 }
 
 void Play_Sound(const std::string& file) {

@@ -5,6 +5,7 @@
 
 #include "engine/base/Geometry.hpp"
 #include "engine/core/Action.hpp"
+#include "engine/core/IntervalActions.hpp"
 #include "engine/core/Layer.hpp"
 #include "engine/core/NodeFactory.hpp"
 #include "engine/core/Scene.hpp"
@@ -37,6 +38,9 @@ struct ScaleRatios {
 [[nodiscard]] inline float timesRatio(double k, float ratio) {
     return static_cast<float>(k * static_cast<double>(ratio));
 }
+
+// A scale-to over `duration` to k times the ratios (timesRatio on each axis).
+[[nodiscard]] std::unique_ptr<engine::ScaleTo> scaleToRatios(double duration, double k, ScaleRatios r);
 
 // (x * SCALE_RATIO_X, y * SCALE_RATIO_Y), in single precision.
 [[nodiscard]] inline engine::Vec2 designPoint(float x, float y, ScaleRatios r) {

@@ -67,10 +67,8 @@ void make_find_icons(level_layer& layer, const level_content& row) {
     // Icons 6 to 10 stay at scale 0 until play finds the item before them in their slot.
     for (int i = 1; i <= kSlotCount; ++i) {
         const double k = row.First_Object_Scale[i];
-        layer.Find_Object[i]->runAction(
-            engine::Sequence::create(engine::DelayTime::create(Icon_Grow_Delay),
-                                     engine::ScaleTo::create(Icon_Grow_Time, timesRatio(k, r.SCALE_RATIO_X),
-                                                             timesRatio(k, r.SCALE_RATIO_Y))));
+        layer.Find_Object[i]->runAction(engine::Sequence::create(engine::DelayTime::create(Icon_Grow_Delay),
+                                                                 scaleToRatios(Icon_Grow_Time, k, r)));
     }
 }
 

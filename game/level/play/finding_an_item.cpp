@@ -5,6 +5,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Sprite.hpp"
 #include "game/kit/scene_frame.hpp"
+#include "game/level/level_ratios.hpp"
 #include "game/level/play/play_support.hpp"
 
 using namespace game;
@@ -27,11 +28,6 @@ constexpr double Icon_Hold_Time = 1.0;
 constexpr double Next_Icon_Delay = 1.8;
 constexpr double Next_Icon_Grow_Time = 1.0;
 
-std::unique_ptr<engine::ScaleTo> scale_to_ratios(double duration, double k, const level_layer& layer) {
-    return engine::ScaleTo::create(duration, timesRatio(k, layer.SCALE_RATIO_X),
-                                   timesRatio(k, layer.SCALE_RATIO_Y));
-}
-
 } // namespace
 
 void level_layer::Set_All_Real_Object_Touch_Action() {
@@ -53,20 +49,20 @@ void level_layer::Set_All_Real_Object_Touch_Action() {
     }
     engine::log("rightcount=%d", rightcount);
 
-    item->runAction(scale_to_ratios(Shrink_Time, Vanished, *this));
+    item->runAction(scaleToRatios(Shrink_Time, Vanished, ratiosOf(*this)));
 
     engine::Sprite* icon = Find_Object[i];
     icon->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::ScaleTo::create(Icon_Pop_Time, Icon_Pop_Scale),
                               engine::RotateBy::create(Icon_Turn_Time, Icon_Turn_Degrees),
                               engine::MoveTo::create(Icon_Hold_Time, icon->position())),
-        scale_to_ratios(Shrink_Time, Vanished, *this)));
+        scaleToRatios(Shrink_Time, Vanished, ratiosOf(*this))));
 
     // The slot's second icon grows in after the first has gone. Its growth is left to run even when its
     // own item is found within 0.8 s: no play step stops an action.
     if (i <= kSlotCount) {
         Find_Object[i + kSlotCount]->runAction(engine::Sequence::create(
             engine::DelayTime::create(Next_Icon_Delay),
-            scale_to_ratios(Next_Icon_Grow_Time, rowOf(*this).Next_Object_Scale[i], *this)));
+            scaleToRatios(Next_Icon_Grow_Time, rowOf(*this).Next_Object_Scale[i], ratiosOf(*this))));
     }
 }

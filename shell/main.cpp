@@ -3,5 +3,5 @@
 #include "shell/Shell.hpp"
 
 int main(int argc, char** argv) {
-    return shell::runShell(argc, argv, &launch_entry, game_keys::Saved_Ranges);
+    return shell::runShell(argc, argv, &launch_entry, game_keys::kSavedRanges);
 }

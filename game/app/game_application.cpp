@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* View_Name = "My Game";
+constexpr const char* kViewName = "My Game";
 
 // The first run writes the starting values of the saved progress.
 void write_first_run_defaults(engine::KeyValueStore& store) {
@@ -37,14 +37,14 @@ void load_saved_progress(engine::KeyValueStore& store) {
 game_application::~game_application() = default;
 
 void game_application::configureSurfaceAttributes() {
-    engine::setSurfaceAttributes(Game_Surface_Attributes);
+    engine::setSurfaceAttributes(kGameSurfaceAttributes);
 }
 
 bool game_application::onLaunch() {
     engine::Director& director = engine::director();
     // The shell may already have given the director its window; then it keeps that one.
     if (director.view() == nullptr) {
-        director.setView(std::make_unique<engine::DrawingView>(View_Name, director.visibleSize()));
+        director.setView(std::make_unique<engine::DrawingView>(kViewName, director.visibleSize()));
     }
     engine::KeyValueStore& store = engine::store();
     if (!store.getBool(game_keys::isRunMoreThanOnce)) {

@@ -6,7 +6,7 @@
 #include "engine/core/Application.hpp"
 
 // Red, green, blue, alpha, depth and stencil bits of every drawing surface.
-inline constexpr engine::SurfaceAttributes Game_Surface_Attributes{8, 8, 8, 8, 24, 8};
+inline constexpr engine::SurfaceAttributes kGameSurfaceAttributes{8, 8, 8, 8, 24, 8};
 
 class game_application : public engine::Application {
 public:

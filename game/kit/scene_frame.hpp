@@ -47,6 +47,9 @@ struct ScaleRatios {
     return {x * r.SCALE_RATIO_X, y * r.SCALE_RATIO_Y};
 }
 
+// The position code of the ad banner: the title screen shows it there, a level's video button hides it.
+inline constexpr int kBannerPosition = 1;
+
 // The click of every button of every screen.
 inline constexpr const char* kButtonSound = "Button.mp3";
 

@@ -13,9 +13,9 @@ using namespace game;
 
 namespace {
 
-constexpr int Bg_Particle_Z = 1;
-constexpr int Extra_Object_Z = 2;
-constexpr engine::Vec2 Extra_Object_Position{512.0f, 384.0f};
+constexpr int kBgParticleZ = 1;
+constexpr int kExtraObjectZ = 2;
+constexpr engine::Vec2 kExtraObjectPosition{512.0f, 384.0f};
 
 } // namespace
 
@@ -41,7 +41,7 @@ void make_bg_particles(level_layer& layer, const level_content& row) {
         const engine::Vec2 at = row.Bg_Particle_Position[index];
         // Not scaled: the effect keeps the size of its definition file on every screen.
         effect->setPosition(designPoint(at.x, at.y, r));
-        layer.addChild(effect, Bg_Particle_Z);
+        layer.addChild(effect, kBgParticleZ);
         *fields[index] = effect;
     }
 }
@@ -50,9 +50,9 @@ void make_extra_object(level_layer& layer, const level_content& row) {
     if (!row.Extra_Object_Image) {
         return;
     }
-    engine::Sprite* overlay = makeScaledSprite(std::string(*row.Extra_Object_Image), Extra_Object_Position.x,
-                                               Extra_Object_Position.y, ratiosOf(layer));
-    layer.addChild(overlay, Extra_Object_Z);
+    engine::Sprite* overlay = makeScaledSprite(std::string(*row.Extra_Object_Image), kExtraObjectPosition.x,
+                                               kExtraObjectPosition.y, ratiosOf(layer));
+    layer.addChild(overlay, kExtraObjectZ);
     layer.Extra_Object = overlay;
 }
 

@@ -14,22 +14,22 @@ using namespace game;
 
 namespace {
 
-constexpr const char* Find_Panel_Image = "panal.png";
-constexpr engine::Vec2 Find_Panel_Position{451.0f, 80.0f};
-constexpr int Find_Panel_Z = 2;
+constexpr const char* kFindPanelImage = "panal.png";
+constexpr engine::Vec2 kFindPanelPosition{451.0f, 80.0f};
+constexpr int kFindPanelZ = 2;
 
-constexpr int Find_Icon_Z = 20;
-constexpr double Icon_Start_Factor = 0.0;
+constexpr int kFindIconZ = 20;
+constexpr double kIconStartFactor = 0.0;
 // The icons begin to grow as play starts, one second after the scene starts running.
-constexpr double Icon_Grow_Delay = 1.0;
-constexpr double Icon_Grow_Time = 1.0;
+constexpr double kIconGrowDelay = 1.0;
+constexpr double kIconGrowTime = 1.0;
 
-constexpr int Hidden_Item_Z = 1;
+constexpr int kHiddenItemZ = 1;
 
-constexpr int Slot_Label_Z = 5;
-constexpr float Slot_Label_Y = 51.0f;
+constexpr int kSlotLabelZ = 5;
+constexpr float kSlotLabelY = 51.0f;
 // Label k and label k + 5 share slot k's place, whatever the level's icon positions are.
-constexpr std::array<float, kSlotCount + 1> Slot_Label_X{0.0f, 132.0f, 305.0f, 486.0f, 667.0f, 842.0f};
+constexpr std::array<float, kSlotCount + 1> kSlotLabelX{0.0f, 132.0f, 305.0f, 486.0f, 667.0f, 842.0f};
 
 int slot_of(int item) {
     return item > kSlotCount ? item - kSlotCount : item;
@@ -43,8 +43,8 @@ std::string slot_label_image(int item) {
 
 void make_find_panel(level_layer& layer, const level_content& row) {
     const ScaleRatios r = ratiosOf(layer);
-    layer.Find_Panel = makeScaledSprite(Find_Panel_Image, Find_Panel_Position.x, Find_Panel_Position.y, r);
-    layer.addChild(layer.Find_Panel, Find_Panel_Z);
+    layer.Find_Panel = makeScaledSprite(kFindPanelImage, kFindPanelPosition.x, kFindPanelPosition.y, r);
+    layer.addChild(layer.Find_Panel, kFindPanelZ);
 
     for (int i = 1; i <= kItemCount; ++i) {
         const engine::Vec2 p = row.Find_Object_Position[i];
@@ -56,9 +56,9 @@ void make_find_icons(level_layer& layer, const level_content& row) {
     const ScaleRatios r = ratiosOf(layer);
     for (int i = 1; i <= kItemCount; ++i) {
         engine::Sprite* icon = engine::Sprite::create(itemImage(row.Object_Image_Format, i));
-        icon->setScale(timesRatio(Icon_Start_Factor, r.SCALE_RATIO_X),
-                       timesRatio(Icon_Start_Factor, r.SCALE_RATIO_Y));
-        layer.addChild(icon, Find_Icon_Z);
+        icon->setScale(timesRatio(kIconStartFactor, r.SCALE_RATIO_X),
+                       timesRatio(kIconStartFactor, r.SCALE_RATIO_Y));
+        layer.addChild(icon, kFindIconZ);
         layer.Find_Object[i] = icon;
     }
     for (int i = 1; i <= kItemCount; ++i) {
@@ -67,8 +67,8 @@ void make_find_icons(level_layer& layer, const level_content& row) {
     // Icons 6 to 10 stay at scale 0 until play finds the item before them in their slot.
     for (int i = 1; i <= kSlotCount; ++i) {
         const double k = row.First_Object_Scale[i];
-        layer.Find_Object[i]->runAction(engine::Sequence::create(engine::DelayTime::create(Icon_Grow_Delay),
-                                                                 scaleToRatios(Icon_Grow_Time, k, r)));
+        layer.Find_Object[i]->runAction(engine::Sequence::create(engine::DelayTime::create(kIconGrowDelay),
+                                                                 scaleToRatios(kIconGrowTime, k, r)));
     }
 }
 
@@ -77,7 +77,7 @@ void make_hidden_items(level_layer& layer, const level_content& row) {
     for (int i = 1; i <= kItemCount; ++i) {
         engine::Sprite* item = engine::Sprite::create(itemImage(row.Object_Image_Format, i));
         item->setScale(r.SCALE_RATIO_X, r.SCALE_RATIO_Y);
-        layer.addChild(item, Hidden_Item_Z);
+        layer.addChild(item, kHiddenItemZ);
         layer.Real_Object[i] = item;
     }
     for (int i = 1; i <= kItemCount; ++i) {
@@ -90,8 +90,8 @@ void make_slot_labels(level_layer& layer) {
     const ScaleRatios r = ratiosOf(layer);
     for (int k = 1; k <= kItemCount; ++k) {
         engine::Sprite* label = makeScaledSprite(
-            slot_label_image(k), Slot_Label_X[static_cast<std::size_t>(slot_of(k))], Slot_Label_Y, r);
-        layer.addChild(label, Slot_Label_Z);
+            slot_label_image(k), kSlotLabelX[static_cast<std::size_t>(slot_of(k))], kSlotLabelY, r);
+        layer.addChild(label, kSlotLabelZ);
         layer.Object_Name[k] = label;
         if (k > kSlotCount) {
             label->setVisible(false);

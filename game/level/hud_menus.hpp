@@ -5,4 +5,8 @@
 
 class level_layer;
 
+// The sound item's two pictures: the drop-down shows one when the level is built, a tap swaps them.
+inline constexpr const char* kSoundOnImage = "panalsound.png";
+inline constexpr const char* kSoundOffImage = "panalmute.png";
+
 void make_hud_menus(level_layer& layer);

@@ -11,8 +11,8 @@
 using namespace game;
 
 namespace {
-constexpr double Start_Of_Play_Delay = 1.0;
-constexpr const char* Start_Of_Play_Key = "touch_screen";
+constexpr double kStartOfPlayDelay = 1.0;
+constexpr const char* kStartOfPlayKey = "touch_screen";
 } // namespace
 
 bool level_layer::init() {
@@ -61,6 +61,6 @@ bool level_layer::init() {
 
     registerTouchListener(*this);
     scheduleOnce(
-        Start_Of_Play_Key, [this](float dt) { touch_screen(dt); }, Start_Of_Play_Delay);
+        kStartOfPlayKey, [this](float dt) { touch_screen(dt); }, kStartOfPlayDelay);
     return true;
 }

@@ -10,8 +10,8 @@ using namespace game;
 
 namespace {
 
-constexpr const char* Hint_Particle_File = "hint_particle.plist";
-constexpr int Hint_Particle_Z = 5;
+constexpr const char* kHintParticleFile = "hint_particle.plist";
+constexpr int kHintParticleZ = 5;
 
 struct Panel_Part {
     engine::Sprite* level_layer::*field;
@@ -24,7 +24,7 @@ struct Panel_Part {
 // Init_Park_Layout: where the build step leaves every panel and popup node. The board, its buttons and the
 // popup are parked by their x alone, right of the frame, so nothing of a closed panel shows or can be
 // touched; the back panel and the game-over caption wait hidden at their places in the frame.
-constexpr std::array<Panel_Part, 7> Init_Park_Layout_Panel{{
+constexpr std::array<Panel_Part, 7> kInitParkLayoutPanel{{
     {&level_layer::Panel_Back, "levelcompletback.png", {512.0f, 384.0f}, 20, false},
     // The only node at z 30: the caption draws above everything else of the scene.
     {&level_layer::Game_Over_Text, "gameovertext.png", {518.0f, 535.0f}, 30, false},
@@ -35,7 +35,7 @@ constexpr std::array<Panel_Part, 7> Init_Park_Layout_Panel{{
     {&level_layer::Home_Button, "pause_home_button.png", {1519.0f, 277.0f}, 20, true},
 }};
 
-constexpr std::array<Panel_Part, 3> Init_Park_Layout_Popup{{
+constexpr std::array<Panel_Part, 3> kInitParkLayoutPopup{{
     {&level_layer::No_Hint_Popup, "poup_screen.png", {111512.0f, 384.0f}, 20, true},
     {&level_layer::Video_Button, "videoButton.png", {1508.0f, 328.0f}, 20, true},
     {&level_layer::Close_Button, "close_button.png", {1690.0f, 568.0f}, 20, true},
@@ -57,15 +57,15 @@ void make_parts(level_layer& layer, const std::array<Panel_Part, N>& parts) {
 } // namespace
 
 void make_panel_run(level_layer& layer) {
-    make_parts(layer, Init_Park_Layout_Panel);
+    make_parts(layer, kInitParkLayoutPanel);
 
     // Not scaled: the particles keep the sizes of their definition file; only the place follows the ratios.
-    engine::ParticleSystem* hint = engine::ParticleSystem::create(Hint_Particle_File);
+    engine::ParticleSystem* hint = engine::ParticleSystem::create(kHintParticleFile);
     hint->setPosition(designPoint(Hint_Park_Position.x, Hint_Park_Position.y, ratiosOf(layer)));
-    layer.addChild(hint, Hint_Particle_Z);
+    layer.addChild(hint, kHintParticleZ);
     layer.Hint_Particle = hint;
 }
 
 void make_popup_run(level_layer& layer) {
-    make_parts(layer, Init_Park_Layout_Popup);
+    make_parts(layer, kInitParkLayoutPopup);
 }

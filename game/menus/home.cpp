@@ -18,7 +18,6 @@ using namespace game;
 
 namespace {
 
-constexpr int kBannerPosition = 1;
 constexpr const char* kSoundOnImage = "homesound.png";
 constexpr const char* kSoundOffImage = "homemute.png";
 

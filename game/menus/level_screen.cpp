@@ -157,7 +157,7 @@ bool level_screen::init() {
         engine::MoveTo::create(kBuildSlideTime, designPoint(kPageSecondX, kPageY, r))));
 
     for (int i = kFirstLockableButton; i < kLevelCount; ++i) {
-        Level_Button[i]->setOpacity(Locked_Level_Opacity);
+        Level_Button[i]->setOpacity(kLockedLevelOpacity);
     }
 
     // Added last at the background's z-order, so it covers the background and nothing else.
@@ -174,7 +174,7 @@ bool level_screen::init() {
     }
     if (Level >= kFirstUnlockState && Level <= kLastUnlockState) {
         for (int i = kFirstLockableButton; i <= Level; ++i) {
-            Level_Button[i]->setOpacity(Open_Level_Opacity);
+            Level_Button[i]->setOpacity(kOpenLevelOpacity);
         }
     }
 
@@ -185,8 +185,8 @@ bool level_screen::init() {
 
 void level_screen::prefetch_page() {
     const int first = 2 * Page_No;
-    const bool first_open = Level_Button[first]->opacity() == Open_Level_Opacity;
-    const bool second_open = Level_Button[first + 1]->opacity() == Open_Level_Opacity;
+    const bool first_open = Level_Button[first]->opacity() == kOpenLevelOpacity;
+    const bool second_open = Level_Button[first + 1]->opacity() == kOpenLevelOpacity;
     if (first_open && second_open) {
         prefetchLevelPictures({first + 1, first + 2});
     } else if (first_open || second_open) {
@@ -218,7 +218,7 @@ bool level_screen::open_level_at(engine::Vec2 p) {
         }
         if (door.transition == engine::TransitionKind::None) {
             // Only an exactly opaque button is open; a dimmed one lets the search go on.
-            if (button->opacity() != Open_Level_Opacity) {
+            if (button->opacity() != kOpenLevelOpacity) {
                 continue;
             }
             TapSound();
@@ -241,16 +241,16 @@ void level_screen::lock_pages() {
     Next_Locked = true;
     Previous_Locked = true;
     scheduleOnce(
-        kPageUnlockTimer, [this](float dt) { nextEnabled(dt); }, Page_Lock_Time);
+        kPageUnlockTimer, [this](float dt) { nextEnabled(dt); }, kPageLockTime);
 }
 
 void level_screen::page_forward() {
     lock_pages();
     Page_No = Page_No + 1;
     const int q = Page_No;
-    if (q > Last_Page) {
+    if (q > kLastPage) {
         // Already on the last page: the tap only locks the page buttons.
-        Page_No = Last_Page;
+        Page_No = kLastPage;
         return;
     }
     const ScaleRatios r{SCALE_RATIO_X, SCALE_RATIO_Y};

@@ -18,12 +18,12 @@ struct Touch;
 
 class level_screen : public engine::Layer {
 public:
-    static constexpr int Last_Page = 4;
+    static constexpr int kLastPage = 4;
     // A level button at full opacity is open; dimmed, it ignores taps.
-    static constexpr std::uint8_t Open_Level_Opacity = 255;
-    static constexpr std::uint8_t Locked_Level_Opacity = 100;
+    static constexpr std::uint8_t kOpenLevelOpacity = 255;
+    static constexpr std::uint8_t kLockedLevelOpacity = 100;
     // The page lock lasts as long as the slowest slide of a page change.
-    static constexpr double Page_Lock_Time = 1.5;
+    static constexpr double kPageLockTime = 1.5;
 
     // A built level-select screen (autoreleased), or null when the build step fails.
     static level_screen* create();
@@ -38,7 +38,7 @@ public:
     void onTouchEnded(const engine::Touch& touch) override;
     [[nodiscard]] std::string_view screenName() const override { return "level_screen"; }
 
-    // Lifts the page lock; runs once, Page_Lock_Time after a page tap.
+    // Lifts the page lock; runs once, kPageLockTime after a page tap.
     void nextEnabled(float dt);
     void TapSound();
 

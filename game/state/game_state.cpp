@@ -3,15 +3,15 @@
 namespace {
 
 // Values at process start; the sound is on and three hints are given before the store is read.
-constexpr int Initial_MUSIC = 1;
-constexpr int Initial_HINTS = 3;
-constexpr int First_Run_Current_Level = 1;
-constexpr int First_Run_Default_Level = 0;
+constexpr int kInitialMusic = 1;
+constexpr int kInitialHints = 3;
+constexpr int kFirstRunCurrentLevel = 1;
+constexpr int kFirstRunDefaultLevel = 0;
 
 } // namespace
 
-int MUSIC = Initial_MUSIC;
-int HINTS = Initial_HINTS;
+int MUSIC = kInitialMusic;
+int HINTS = kInitialHints;
 int counter = 0;
 int Is_Level_1_Score = 0;
 int Is_Level_2_Score = 0;
@@ -25,13 +25,13 @@ int Is_Level_9_Score = 0;
 int Is_Level_10_Score = 0;
 int Level = 0;
 int Current_Level_Int = 0;
-int Current_Level = First_Run_Current_Level;
-int Default_Level = First_Run_Default_Level;
+int Current_Level = kFirstRunCurrentLevel;
+int Default_Level = kFirstRunDefaultLevel;
 int Get_Level_No = 0;
 
 void reset_game_state_for_new_process() {
-    MUSIC = Initial_MUSIC;
-    HINTS = Initial_HINTS;
+    MUSIC = kInitialMusic;
+    HINTS = kInitialHints;
     counter = 0;
     Is_Level_1_Score = 0;
     Is_Level_2_Score = 0;
@@ -45,7 +45,7 @@ void reset_game_state_for_new_process() {
     Is_Level_10_Score = 0;
     Level = 0;
     Current_Level_Int = 0;
-    Current_Level = First_Run_Current_Level;
-    Default_Level = First_Run_Default_Level;
+    Current_Level = kFirstRunCurrentLevel;
+    Default_Level = kFirstRunDefaultLevel;
     Get_Level_No = 0;
 }

@@ -40,7 +40,7 @@ inline constexpr const char* GET_LEVEL_NO = "GET_LEVEL_NO";
 // level 10 through "Get_Current_Level"). A save file edited to hold more is brought back into these when
 // it is loaded.
 // "Get_Current_Level" is kept as written: the unlock step compares it, and any value is one it can meet.
-inline constexpr std::array<engine::StoredIntRange, 2> Saved_Ranges{{
+inline constexpr std::array<engine::StoredIntRange, 2> kSavedRanges{{
     {HINTS, 0, std::numeric_limits<int>::max()},
     {Get_Level, 0, 9},
 }};

@@ -152,7 +152,7 @@ void showLevelSelectPage(Player& player, int page) {
     ASSERT_NO_FATAL_FAILURE(expectScreen(player, "level_screen"));
     // Lets the first page's slide-in finish, so that its buttons stand where they are drawn.
     player.advance(kPageChangeWait);
-    for (int tries = 0; tries <= level_screen::Last_Page; ++tries) {
+    for (int tries = 0; tries <= level_screen::kLastPage; ++tries) {
         const level_screen& select = running<level_screen>(player);
         if (select.Page_No == page) {
             return;

@@ -13,20 +13,20 @@ using namespace game;
 namespace {
 
 // Above the overlay (z 2) while it shrinks, below the icons, menus and panels (z 20).
-constexpr int Found_Item_Z = 12;
-constexpr int Found_Mark = 123;
+constexpr int kFoundItemZ = 12;
+constexpr int kFoundMark = 123;
 
-constexpr double Shrink_Time = 1.0;
-constexpr double Vanished = 0.0;
+constexpr double kShrinkTime = 1.0;
+constexpr double kVanished = 0.0;
 // The icon's pop is a plain factor, not a multiple of the ratios.
-constexpr float Icon_Pop_Scale = 1.1f;
-constexpr double Icon_Pop_Time = 0.1;
-constexpr double Icon_Turn_Time = 0.5;
-constexpr float Icon_Turn_Degrees = 360.0f;
+constexpr float kIconPopScale = 1.1f;
+constexpr double kIconPopTime = 0.1;
+constexpr double kIconTurnTime = 0.5;
+constexpr float kIconTurnDegrees = 360.0f;
 // A move to where the icon already is: it only makes the pop last one second before the shrink.
-constexpr double Icon_Hold_Time = 1.0;
-constexpr double Next_Icon_Delay = 1.8;
-constexpr double Next_Icon_Grow_Time = 1.0;
+constexpr double kIconHoldTime = 1.0;
+constexpr double kNextIconDelay = 1.8;
+constexpr double kNextIconGrowTime = 1.0;
 
 } // namespace
 
@@ -40,29 +40,29 @@ void level_layer::Set_All_Real_Object_Touch_Action() {
     }
 
     engine::Sprite* item = Real_Object[i];
-    item->setLocalZOrder(Found_Item_Z);
+    item->setLocalZOrder(kFoundItemZ);
     ++rightcount;
     isRightTouch = 1;
-    Hint_Object_Mark[i] = Found_Mark;
+    Hint_Object_Mark[i] = kFoundMark;
     if (i <= kSlotCount) {
         Next_Object_Enable[i] = true;
     }
     engine::log("rightcount=%d", rightcount);
 
-    item->runAction(scaleToRatios(Shrink_Time, Vanished, ratiosOf(*this)));
+    item->runAction(scaleToRatios(kShrinkTime, kVanished, ratiosOf(*this)));
 
     engine::Sprite* icon = Find_Object[i];
     icon->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::ScaleTo::create(Icon_Pop_Time, Icon_Pop_Scale),
-                              engine::RotateBy::create(Icon_Turn_Time, Icon_Turn_Degrees),
-                              engine::MoveTo::create(Icon_Hold_Time, icon->position())),
-        scaleToRatios(Shrink_Time, Vanished, ratiosOf(*this))));
+        engine::Spawn::create(engine::ScaleTo::create(kIconPopTime, kIconPopScale),
+                              engine::RotateBy::create(kIconTurnTime, kIconTurnDegrees),
+                              engine::MoveTo::create(kIconHoldTime, icon->position())),
+        scaleToRatios(kShrinkTime, kVanished, ratiosOf(*this))));
 
     // The slot's second icon grows in after the first has gone. Its growth is left to run even when its
     // own item is found within 0.8 s: no play step stops an action.
     if (i <= kSlotCount) {
         Find_Object[i + kSlotCount]->runAction(engine::Sequence::create(
-            engine::DelayTime::create(Next_Icon_Delay),
-            scaleToRatios(Next_Icon_Grow_Time, rowOf(*this).Next_Object_Scale[i], ratiosOf(*this))));
+            engine::DelayTime::create(kNextIconDelay),
+            scaleToRatios(kNextIconGrowTime, rowOf(*this).Next_Object_Scale[i], ratiosOf(*this))));
     }
 }

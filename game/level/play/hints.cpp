@@ -19,18 +19,16 @@ using namespace game;
 
 namespace {
 
-constexpr int Not_Found_Mark = 0;
-// The position code the title screen shows the banner with.
-constexpr int Banner_Position = 1;
+constexpr int kNotFoundMark = 0;
 
 // The popup is shown and hidden by its place alone; parked, its buttons lie beyond the frame.
-constexpr std::array<LayoutStep, 3> No_Hint_Layout_Steps{{
+constexpr std::array<LayoutStep, 3> kNoHintLayoutSteps{{
     moveTo(&level_layer::No_Hint_Popup, {512.0f, 384.0f}),
     moveTo(&level_layer::Video_Button, {508.0f, 328.0f}),
     moveTo(&level_layer::Close_Button, {690.0f, 568.0f}),
 }};
 
-constexpr std::array<LayoutStep, 3> Close_Park_Layout_Steps{{
+constexpr std::array<LayoutStep, 3> kCloseParkLayoutSteps{{
     moveTo(&level_layer::No_Hint_Popup, {1526.0f, 484.0f}),
     moveTo(&level_layer::Video_Button, {1512.0f, 403.0f}),
     moveTo(&level_layer::Close_Button, {1512.0f, 315.0f}),
@@ -63,7 +61,7 @@ void level_layer::Show_isHint() {
     // The lowest unfound item, which is always one the touch road can find: 6 to 10 come only after
     // 1 to 5, whose finds have opened their slots.
     for (int i = 1; i <= kItemCount; ++i) {
-        if (Hint_Object_Mark[i] == Not_Found_Mark) {
+        if (Hint_Object_Mark[i] == kNotFoundMark) {
             Hint_Particle->setPosition(Real_Object[i]->position());
             return;
         }
@@ -84,15 +82,15 @@ void level_layer::Close_Button_Step() {
 
 void level_layer::Video_Button_Step() {
     tap(*this, Video_Button);
-    engine::ads().hideBanner(Banner_Position);
+    engine::ads().hideBanner(kBannerPosition);
     // Not stored: the close of the popup or the next spent hint stores it. The label follows next frame.
     HINTS += 1;
 }
 
 void level_layer::No_Hint_Layout() {
-    runLayout(*this, No_Hint_Layout_Steps);
+    runLayout(*this, kNoHintLayoutSteps);
 }
 
 void level_layer::Close_Park_Layout() {
-    runLayout(*this, Close_Park_Layout_Steps);
+    runLayout(*this, kCloseParkLayoutSteps);
 }

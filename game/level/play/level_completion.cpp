@@ -15,7 +15,7 @@ using namespace game;
 
 namespace {
 
-constexpr std::array<LayoutStep, 6> Complete_Layout_Steps{{
+constexpr std::array<LayoutStep, 6> kCompleteLayoutSteps{{
     texture(&level_layer::Pause_Panel, "lavel_complete_panal.png"),
     moveTo(&level_layer::Pause_Panel, {510.0f, 383.0f}),
     moveTo(&level_layer::Next_Level_Button, {512.0f, 418.0f}),
@@ -60,5 +60,5 @@ void level_layer::level_Complete(float) {
 }
 
 void level_layer::Complete_Layout() {
-    runLayout(*this, Complete_Layout_Steps);
+    runLayout(*this, kCompleteLayoutSteps);
 }

@@ -13,20 +13,20 @@ namespace {
 
 // Raw touch points, all four bounds strict. They do not follow the ratios: on a frame of 1024 x 768
 // points the box surrounds the mascot's resting place, on other frames it stays where it is.
-constexpr float Mascot_Box_Min_X = 893.0f;
-constexpr float Mascot_Box_Max_X = 987.0f;
-constexpr float Mascot_Box_Min_Y = 563.0f;
-constexpr float Mascot_Box_Max_Y = 657.0f;
+constexpr float kMascotBoxMinX = 893.0f;
+constexpr float kMascotBoxMaxX = 987.0f;
+constexpr float kMascotBoxMinY = 563.0f;
+constexpr float kMascotBoxMaxY = 657.0f;
 
 // Below the panel board and its buttons (z 20).
-constexpr ScorePopup Miss_Popup{"-5", "fonts/Marker Felt.ttf", 30.0f, engine::colors::red, 10};
-constexpr const char* Miss_Sound = "worng_click.mp3";
-constexpr int Miss_Points = 5;
+constexpr ScorePopup kMissPopup{"-5", "fonts/Marker Felt.ttf", 30.0f, engine::colors::red, 10};
+constexpr const char* kMissSound = "worng_click.mp3";
+constexpr int kMissPoints = 5;
 // The game ends once the score is below this, that is at -15 or lower.
-constexpr int Lowest_Score = -14;
-constexpr const char* Game_Over_Score_Text = "00";
+constexpr int kLowestScore = -14;
+constexpr const char* kGameOverScoreText = "00";
 
-constexpr std::array<LayoutStep, 6> Game_Over_Layout_Steps{{
+constexpr std::array<LayoutStep, 6> kGameOverLayoutSteps{{
     texture(&level_layer::Pause_Panel, "game_over_screen.png"),
     show(&level_layer::Game_Over_Text),
     moveTo(&level_layer::Pause_Panel, {510.0f, 383.0f}),
@@ -36,8 +36,7 @@ constexpr std::array<LayoutStep, 6> Game_Over_Layout_Steps{{
 }};
 
 bool in_mascot_box(engine::Vec2 p) {
-    return p.x > Mascot_Box_Min_X && p.x < Mascot_Box_Max_X && p.y > Mascot_Box_Min_Y &&
-           p.y < Mascot_Box_Max_Y;
+    return p.x > kMascotBoxMinX && p.x < kMascotBoxMaxX && p.y > kMascotBoxMinY && p.y < kMascotBoxMaxY;
 }
 
 } // namespace
@@ -46,13 +45,13 @@ void level_layer::Show_isNagative_Score(const engine::Touch& touch) {
     const engine::Vec2 p = touch.location;
     int& score = levelScore(*this);
     if (!in_mascot_box(p)) {
-        Nagative_Score_Label = showScorePopup(*this, Miss_Popup, p);
-        score -= Miss_Points;
-        Play_Sound(Miss_Sound);
+        Nagative_Score_Label = showScorePopup(*this, kMissPopup, p);
+        score -= kMissPoints;
+        Play_Sound(kMissSound);
     }
     // Also inside the box: the label and the game-over test see the score as it is.
     Score_Label->setString(textOf("%02d", score));
-    if (score < Lowest_Score) {
+    if (score < kLowestScore) {
         Score_Game_Over();
     }
 }
@@ -60,12 +59,12 @@ void level_layer::Show_isNagative_Score(const engine::Touch& touch) {
 void level_layer::Score_Game_Over() {
     isGamePause = true;
     setHudItemsEnabled(*this, false);
-    Score_Label->setString(Game_Over_Score_Text);
+    Score_Label->setString(kGameOverScoreText);
     Game_Over_Layout();
     cancelCountdown(*this);
     levelScore(*this) = 0;
 }
 
 void level_layer::Game_Over_Layout() {
-    runLayout(*this, Game_Over_Layout_Steps);
+    runLayout(*this, kGameOverLayoutSteps);
 }

@@ -13,37 +13,37 @@ using namespace game;
 namespace {
 
 // Above the panels and popups (z 20), below the game-over caption (z 30).
-constexpr ScorePopup Find_Popup{"+10", "fonts/Dreamwalker.otf", 30.0f, engine::colors::yellow, 25};
+constexpr ScorePopup kFindPopup{"+10", "fonts/Dreamwalker.otf", 30.0f, engine::colors::yellow, 25};
 
-constexpr int Find_Points = 10;
-constexpr int Finds_Per_Level = 10;
+constexpr int kFindPoints = 10;
+constexpr int kFindsPerLevel = 10;
 // The same for every level; nothing in the game decides on it.
-constexpr int Level_No_Value = 2;
-constexpr const char* Level_Complete_Key = "level_Complete";
-constexpr double Level_Complete_Delay = 2.5;
+constexpr int kLevelNoValue = 2;
+constexpr const char* kLevelCompleteKey = "level_Complete";
+constexpr double kLevelCompleteDelay = 2.5;
 
 } // namespace
 
 void level_layer::Show_isScore(const engine::Touch& touch) {
     const engine::Vec2 p = touch.location;
-    Score_Popup_Label = showScorePopup(*this, Find_Popup, p);
+    Score_Popup_Label = showScorePopup(*this, kFindPopup, p);
 
     Score_Label->setVisible(true);
     int& score = levelScore(*this);
-    score += Find_Points;
+    score += kFindPoints;
     counter += 1;
     // Every level logs this text, which names level 1; the value is the level's own score.
     engine::log("Is_level1_Score=%d", score);
     Score_Label->setString(textOf("%02d", score));
 
-    if (counter == Finds_Per_Level) {
+    if (counter == kFindsPerLevel) {
         counter = 0;
         engine::KeyValueStore& store = engine::store();
         // No flush here: the next flush of the store carries it.
-        store.setInt(game_keys::GET_LEVEL_NO, Level_No_Value);
+        store.setInt(game_keys::GET_LEVEL_NO, kLevelNoValue);
         Get_Level_No = store.getInt(game_keys::GET_LEVEL_NO);
         engine::log("GET_LEVEL_NO 111 ::::::: ===%d", Get_Level_No);
         scheduleOnce(
-            Level_Complete_Key, [this](float dt) { level_Complete(dt); }, Level_Complete_Delay);
+            kLevelCompleteKey, [this](float dt) { level_Complete(dt); }, kLevelCompleteDelay);
     }
 }

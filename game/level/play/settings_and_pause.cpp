@@ -6,6 +6,7 @@
 #include "engine/core/Sprite.hpp"
 #include "engine/services/AudioEngine.hpp"
 #include "game/kit/scene_frame.hpp"
+#include "game/level/hud_menus.hpp"
 #include "game/level/play/play_support.hpp"
 #include "game/state/game_state.hpp"
 
@@ -15,15 +16,13 @@ using namespace game;
 
 namespace {
 
-constexpr engine::Vec2 Setting_Menu_Open_Position{956.0f, 240.0f};
+constexpr engine::Vec2 kSettingMenuOpenPosition{956.0f, 240.0f};
 
-constexpr const char* Sound_On_Image = "panalsound.png";
-constexpr const char* Sound_Off_Image = "panalmute.png";
-constexpr float Music_Volume_Off = 0.0f;
-constexpr float Music_Volume_On = 1.0f;
+constexpr float kMusicVolumeOff = 0.0f;
+constexpr float kMusicVolumeOn = 1.0f;
 
 // The board keeps the picture it has.
-constexpr std::array<LayoutStep, 5> Pause_Layout_Steps{{
+constexpr std::array<LayoutStep, 5> kPauseLayoutSteps{{
     moveTo(&level_layer::Pause_Panel, {512.0f, 384.0f}),
     moveTo(&level_layer::Resume_Button, {510.0f, 418.0f}),
     moveTo(&level_layer::Restart_Button, {510.0f, 317.0f}),
@@ -32,7 +31,7 @@ constexpr std::array<LayoutStep, 5> Pause_Layout_Steps{{
 }};
 
 // Right of the frame, not where construction parked them; the board is placed twice.
-constexpr std::array<LayoutStep, 6> Resume_Park_Layout_Steps{{
+constexpr std::array<LayoutStep, 6> kResumeParkLayoutSteps{{
     moveTo(&level_layer::Pause_Panel, {1526.0f, 484.0f}),
     moveTo(&level_layer::Resume_Button, {1512.0f, 403.0f}),
     moveTo(&level_layer::Restart_Button, {1512.0f, 315.0f}),
@@ -46,7 +45,7 @@ constexpr std::array<LayoutStep, 6> Resume_Park_Layout_Steps{{
 void level_layer::seting_method() {
     // The only HUD item without a press animation.
     Play_Sound(kButtonSound);
-    place(*this, Setting_Menu, Setting_Menu_Open_Position);
+    place(*this, Setting_Menu, kSettingMenuOpenPosition);
     isSettingOpen = !isSettingOpen;
     Setting_Menu->setVisible(isSettingOpen);
 }
@@ -76,21 +75,21 @@ void level_layer::sound_button_Click() {
     Play_Sound(kButtonSound);
     // Only the normal image changes; the selected one stays the one the scene began with.
     if (MUSIC == 1) {
-        engine::audio().setBackgroundMusicVolume(Music_Volume_Off);
+        engine::audio().setBackgroundMusicVolume(kMusicVolumeOff);
         MUSIC = 0;
-        Sound_Item->setNormalImage(engine::Sprite::create(Sound_Off_Image));
+        Sound_Item->setNormalImage(engine::Sprite::create(kSoundOffImage));
     } else {
-        Sound_Item->setNormalImage(engine::Sprite::create(Sound_On_Image));
-        engine::audio().setBackgroundMusicVolume(Music_Volume_On);
+        Sound_Item->setNormalImage(engine::Sprite::create(kSoundOnImage));
+        engine::audio().setBackgroundMusicVolume(kMusicVolumeOn);
         MUSIC = 1;
     }
     engine::log("MUSIC %d", MUSIC);
 }
 
 void level_layer::Pause_Layout() {
-    runLayout(*this, Pause_Layout_Steps);
+    runLayout(*this, kPauseLayoutSteps);
 }
 
 void level_layer::Resume_Park_Layout() {
-    runLayout(*this, Resume_Park_Layout_Steps);
+    runLayout(*this, kResumeParkLayoutSteps);
 }

@@ -17,11 +17,11 @@ using namespace game;
 namespace {
 
 // The filter compares (y / 1024) * 1024 with (x / 768) * Touch_Filter_Limit, in single precision.
-constexpr float Touch_Filter_Y_Unit = 1024.0f;
-constexpr float Touch_Filter_X_Unit = 768.0f;
+constexpr float kTouchFilterYUnit = 1024.0f;
+constexpr float kTouchFilterXUnit = 768.0f;
 
-constexpr const char* Right_Sound = "Right.mp3";
-constexpr const char* Press_Sound = "Button_press.mp3";
+constexpr const char* kRightSound = "Right.mp3";
+constexpr const char* kPressSound = "Button_press.mp3";
 
 // The two sound steps of a find: "Right.mp3" first, and, after the score, every effect stopped and
 // "Button_press.mp3" played. Which items have which step is fixed, not a rule.
@@ -29,7 +29,7 @@ struct Find_Sound {
     bool right;
     bool press;
 };
-constexpr std::array<Find_Sound, kItemCount + 1> Find_Sounds{{
+constexpr std::array<Find_Sound, kItemCount + 1> kFindSounds{{
     {false, false}, // unused
     {true, false},  // 1
     {true, true},   // 2
@@ -48,7 +48,7 @@ struct Panel_Button {
     engine::Sprite* level_layer::*button;
     void (level_layer::*step)();
 };
-constexpr std::array<Panel_Button, 6> Panel_Buttons{{
+constexpr std::array<Panel_Button, 6> kPanelButtons{{
     {&level_layer::Home_Button, &level_layer::Home_Button_Step},
     {&level_layer::Restart_Button, &level_layer::Restart_Button_Step},
     {&level_layer::Next_Level_Button, &level_layer::Next_Level_Button_Step},
@@ -58,8 +58,8 @@ constexpr std::array<Panel_Button, 6> Panel_Buttons{{
 }};
 
 bool passes_touch_filter(engine::Vec2 p, float limit) {
-    const float a = (p.y / Touch_Filter_Y_Unit) * Touch_Filter_Y_Unit;
-    const float b = (p.x / Touch_Filter_X_Unit) * limit;
+    const float a = (p.y / kTouchFilterYUnit) * kTouchFilterYUnit;
+    const float b = (p.x / kTouchFilterXUnit) * limit;
     return a > b;
 }
 
@@ -71,8 +71,8 @@ bool holds(const engine::Sprite* sprite, engine::Vec2 p) {
 // Everything one find does, in its order; the find step must come after the just-found flag is set, as
 // it picks its item by that flag.
 void run_find_sequence(level_layer& l, int i, const engine::Touch& touch) {
-    if (Find_Sounds[i].right) {
-        Play_Sound(Right_Sound);
+    if (kFindSounds[i].right) {
+        Play_Sound(kRightSound);
     }
     for (int j = 1; j <= kItemCount; ++j) {
         l.Real_Object_Touch[j] = 0;
@@ -87,9 +87,9 @@ void run_find_sequence(level_layer& l, int i, const engine::Touch& touch) {
     l.Set_All_Real_Object_Touch_Action();
     l.Show_isScore(touch);
     // Cuts whatever effect still sounds, the "Right.mp3" of this find included.
-    if (Find_Sounds[i].press && MUSIC == 1) {
+    if (kFindSounds[i].press && MUSIC == 1) {
         engine::audio().stopAllEffects();
-        engine::audio().playEffect(Press_Sound);
+        engine::audio().playEffect(kPressSound);
     }
 }
 
@@ -123,7 +123,7 @@ bool level_layer::onTouchBegan(const engine::Touch& touch) {
         }
     }
     // Paused or not, and after a miss that has just laid out the game-over panel under this same touch.
-    for (const Panel_Button& b : Panel_Buttons) {
+    for (const Panel_Button& b : kPanelButtons) {
         if (holds(this->*b.button, p)) {
             (this->*b.step)();
             break;

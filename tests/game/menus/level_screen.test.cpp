@@ -75,7 +75,7 @@ TEST_P(LevelSelectLocks, UnlockStateOpensLevelsFourToStatePlusOne) {
 
     for (int i = 0; i < game::kLevelCount; ++i) {
         const int expected =
-            i < c.open_levels ? level_screen::Open_Level_Opacity : level_screen::Locked_Level_Opacity;
+            i < c.open_levels ? level_screen::kOpenLevelOpacity : level_screen::kLockedLevelOpacity;
         EXPECT_EQ(screen->Level_Button[i]->opacity(), expected) << "level " << i + 1;
     }
     EXPECT_THAT(driver.log.lines(), ElementsAreArray(c.log));
@@ -177,7 +177,7 @@ TEST_P(LevelSelectPageEnds, PagingPastAnEndStaysButLocksBothPageButtons) {
 
 INSTANTIATE_TEST_SUITE_P(Ends, LevelSelectPageEnds,
                          ::testing::Values(End_Case{"backward_on_first_page", 0, false},
-                                           End_Case{"forward_on_last_page", level_screen::Last_Page, true}),
+                                           End_Case{"forward_on_last_page", level_screen::kLastPage, true}),
                          test_support::CaseName{});
 
 TEST_F(LevelSelect, PageButtonsShowWhichWayIsOpen) {
@@ -185,7 +185,7 @@ TEST_F(LevelSelect, PageButtonsShowWhichWayIsOpen) {
     EXPECT_EQ(screen->Next_Button->opacity(), 150);
     EXPECT_EQ(screen->Previous_Button->opacity(), 255);
 
-    page_forward_to(level_screen::Last_Page);
+    page_forward_to(level_screen::kLastPage);
     EXPECT_EQ(screen->Next_Button->opacity(), 255);
     EXPECT_EQ(screen->Previous_Button->opacity(), 255);
 }

@@ -68,9 +68,9 @@ TEST(SavedRanges, GetLevelHoldsExactlyTheValuesTheGameWrites) {
             highest = std::max(highest, row.Unlock_New_Level);
         }
     }
-    const auto range = std::ranges::find(game_keys::Saved_Ranges, std::string_view(game_keys::Get_Level),
+    const auto range = std::ranges::find(game_keys::kSavedRanges, std::string_view(game_keys::Get_Level),
                                          &engine::StoredIntRange::key);
-    ASSERT_NE(range, game_keys::Saved_Ranges.end());
+    ASSERT_NE(range, game_keys::kSavedRanges.end());
     EXPECT_EQ(range->lowest, lowest);
     EXPECT_EQ(range->highest, highest);
 }

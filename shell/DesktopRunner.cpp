@@ -6,6 +6,7 @@
 #include "engine/core/RunningGame.hpp"
 #include "shell/FixedStepClock.hpp"
 #include "shell/InputMapping.hpp"
+#include "shell/LaunchSequence.hpp"
 #include "shell/LifecycleTracker.hpp"
 #include "shell/SdlEngine.hpp"
 #include "shell/ShellPaths.hpp"
@@ -15,6 +16,7 @@
 #include <SDL_image.h>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -284,29 +286,26 @@ int runDesktop(const ShellOptions& options, const ShellContext& context) {
                             "\", which shows nothing");
         return kExitFailure;
     }
-    ShellServices services(options, context);
-    engine::Application* application = enterGame(context);
-    if (application == nullptr) {
-        return kExitFailure;
-    }
-
-    Window window(options, log);
-    if (!window.ok()) {
-        reportNoDisplay(context, window.error());
-        return kExitFailure;
-    }
-    setWindowIcon(window.window(), context.resourceFolder, log);
-    SdlEngine game(window.renderer(), options, context, services);
-
-    if (!application->onLaunch()) {
+    const auto makeWindow = [&]() {
+        auto window = std::make_unique<Window>(options, log);
+        if (!window->ok()) {
+            reportNoDisplay(context, window->error());
+            window.reset();
+        } else {
+            setWindowIcon(window->window(), context.resourceFolder, log);
+        }
+        return window;
+    };
+    const auto playInWindow = [&](SdlEngine& game, engine::Application& application, Window& window) {
+        if (const engine::DrawingView* view = game.engine().director().view()) {
+            SDL_SetWindowTitle(window.window(), view->name().c_str());
+        }
+        DesktopLoop loop(window.window(), game.engine(), application, game.renderer(),
+                         visibleSizeOf(options));
+        loop.run();
         return 0;
-    }
-    if (const engine::DrawingView* view = game.engine().director().view()) {
-        SDL_SetWindowTitle(window.window(), view->name().c_str());
-    }
-    DesktopLoop loop(window.window(), game.engine(), *application, game.renderer(), visibleSizeOf(options));
-    loop.run();
-    return 0;
+    };
+    return launchAndPlay(options, context, makeWindow, playInWindow);
 }
 
 } // namespace shell

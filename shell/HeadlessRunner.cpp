@@ -9,11 +9,13 @@
 #include "engine/core/SceneDump.hpp"
 #include "engine/core/Text.hpp"
 #include "shell/FixedStepClock.hpp"
+#include "shell/LaunchSequence.hpp"
 #include "shell/SdlEngine.hpp"
 
 #include <SDL.h>
 #include <array>
 #include <csignal>
+#include <memory>
 #include <string>
 
 namespace shell {
@@ -207,34 +209,31 @@ int runHeadless(const ShellOptions& options, const std::vector<ScriptCommand>& s
         log.diagnostic("headless: " + libraries.error());
         return kExitFailure;
     }
-    ShellServices services(options, context);
-    engine::Application* application = enterGame(context);
-    if (application == nullptr) {
-        return kExitFailure;
-    }
-
-    engine::sdl::SdlSurfaceTarget target(options.windowWidth, options.windowHeight);
-    if (!target.ok()) {
-        log.diagnostic("headless: " + target.error());
-        return kExitFailure;
-    }
-    SdlEngine game(target.renderer(), options, context, services);
-
-    if (!application->onLaunch()) {
-        return 0;
-    }
-    // Only screenshots draw: the clock then runs as fast as the game's logic allows.
-    game.engine().setRenderer(nullptr);
-    ScriptPlayer player(game.engine(), game.renderer(), *application, target, log);
-    // An interrupted run ends the way the script's end does: the game saves as it goes (every change is
-    // flushed at once), and the store, SDL and the rest close as they always do.
-    const bool allDone = player.play(script);
-    if (const int signalNumber = InterruptWatch::interruptedBy(); signalNumber != 0) {
-        log.diagnostic(std::string("headless: interrupted by SIG") + sigabbrev_np(signalNumber) +
-                       "; the run ends here");
-        return kExitBySignalBase + signalNumber;
-    }
-    return allDone ? 0 : kExitFailure;
+    const auto makeTarget = [&]() {
+        auto target =
+            std::make_unique<engine::sdl::SdlSurfaceTarget>(options.windowWidth, options.windowHeight);
+        if (!target->ok()) {
+            log.diagnostic("headless: " + target->error());
+            target.reset();
+        }
+        return target;
+    };
+    const auto playScript = [&](SdlEngine& game, engine::Application& application,
+                                engine::sdl::SdlSurfaceTarget& target) {
+        // Only screenshots draw: the clock then runs as fast as the game's logic allows.
+        game.engine().setRenderer(nullptr);
+        ScriptPlayer player(game.engine(), game.renderer(), application, target, log);
+        // An interrupted run ends the way the script's end does: the game saves as it goes (every change is
+        // flushed at once), and the store, SDL and the rest close as they always do.
+        const bool allDone = player.play(script);
+        if (const int signalNumber = InterruptWatch::interruptedBy(); signalNumber != 0) {
+            log.diagnostic(std::string("headless: interrupted by SIG") + sigabbrev_np(signalNumber) +
+                           "; the run ends here");
+            return kExitBySignalBase + signalNumber;
+        }
+        return allDone ? 0 : kExitFailure;
+    };
+    return launchAndPlay(options, context, makeTarget, playScript);
 }
 
 } // namespace shell

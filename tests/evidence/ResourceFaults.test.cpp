@@ -5,6 +5,8 @@
 // the name the game asks for ("level1bg.png" for the pack's "level1bg.qoi"). The files are split into shards
 // that ctest runs side by side; each shard keeps one copy of the pack and one process for all its files.
 
+#include "engine/backends/memory/MemoryServices.hpp"
+#include "engine/backends/sdl/SdlAudioEngine.hpp"
 #include "engine/core/Director.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/ParticleSystem.hpp"
@@ -228,6 +230,60 @@ TEST(ResourceFaults, APictureClaimingMoreThanOursCanBeGivesAPlaceholderAndOneLin
         EXPECT_EQ(diagnostics.size(), 1u) << (diagnostics.empty() ? std::string() : diagnostics.back());
         EXPECT_TRUE(game.engine().resourceCache().failedNames().contains(name)) << "no placeholder was given";
         expectPlaceholdersFor(*game.director().runningScene(), name);
+    }
+}
+
+// A sound damaged inside, where no length or checksum shows it: the MP3 decoder finds it out as it decodes,
+// and what it says becomes the game's one line; nothing of it reaches standard error.
+TEST(ResourceFaults, ASoundDamagedInsideGivesTheGamesOneLineAndNoneOfTheDecoders) {
+    const std::string sound = desktop_test::readFile(evidence::builtResourceFolder() / "Button.mp3");
+    ASSERT_GT(sound.size(), 1000u);
+    const auto overwritten = [&](std::size_t at, std::size_t count) {
+        std::string bytes = sound;
+        std::mt19937 random(static_cast<unsigned>(at));
+        for (std::size_t i = at; i < at + count && i < bytes.size(); ++i) {
+            bytes[i] = static_cast<char>(random() & 0xFFu);
+        }
+        return bytes;
+    };
+    // Every 23rd byte after the first frame changed, where it is no part of a frame header.
+    const auto insideFrames = [&] {
+        std::string bytes = sound;
+        for (std::size_t i = 500; i + 1 < bytes.size(); i += 23) {
+            const bool nearHeader = static_cast<unsigned char>(bytes[i]) == 0xFF ||
+                                    static_cast<unsigned char>(bytes[i - 1]) == 0xFF ||
+                                    static_cast<unsigned char>(bytes[i - 2]) == 0xFF ||
+                                    static_cast<unsigned char>(bytes[i - 3]) == 0xFF;
+            if (!nearHeader) {
+                bytes[i] = static_cast<char>(bytes[i] ^ 0xA5);
+            }
+        }
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"200 bytes overwritten in the middle", overwritten(sound.size() / 2, 200)},
+        {"bytes inside its frames changed, their headers left whole", insideFrames()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        desktop_test::TempFolder folder;
+        desktop_test::writeFile(folder.path() / "Button.mp3", c.bytes);
+        engine::memory::CapturingLog log;
+        testing::internal::CaptureStderr();
+        {
+            auto audio = engine::sdl::SdlAudioEngine::open(folder.path(), log);
+            ASSERT_NE(audio, nullptr);
+            audio->playEffect("Button.mp3");
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err, "");
+        ASSERT_EQ(log.diagnostics().size(), 1u);
+        std::cout << c.what << ": " << log.diagnostics().front() << "\n";
+        EXPECT_NE(log.diagnostics().front().find("\"Button.mp3\" is damaged"), std::string::npos);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/ResourceFileChecks.hpp"
 
+#include "engine/backends/sdl/LibraryMessages.hpp"
 #include "engine/backends/sdl/QoiDecoder.hpp"
 #include "engine/core/Text.hpp"
 #include "engine/files/WholeFile.hpp"
@@ -301,7 +302,13 @@ SDL_Surface* loadCheckedPicture(const std::filesystem::path& path) {
     if (!bytes || pngFileDamage(*bytes)) {
         return nullptr;
     }
-    return IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+    // libpng's errors end in no picture, which the game reports in its own line; its warnings (a colour
+    // profile it does not like) leave the picture as it is. Neither is printed beside the game's lines.
+    SDL_Surface* picture = nullptr;
+    static_cast<void>(captureStandardError([&] {
+        picture = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+    }));
+    return picture;
 }
 
 std::optional<std::string_view> readResourceFile(const std::filesystem::path& path, std::size_t maxBytes,

@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/SdlAudioEngine.hpp"
 
+#include "engine/backends/sdl/LibraryMessages.hpp"
 #include "engine/backends/sdl/ResourceFileChecks.hpp"
 #include "engine/backends/sdl/ResourcePath.hpp"
 #include "engine/backends/sdl/SilentAudioEngine.hpp"
@@ -84,10 +85,17 @@ Mix_Chunk* loadSound(const std::filesystem::path& path, std::string& problem) {
         problem = "is damaged: " + *damage;
         return nullptr;
     }
-    Mix_Chunk* sound =
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())), 1);
+    Mix_Chunk* sound = nullptr;
+    // The MP3 decoder's notes and errors about a damaged file become the game's one line.
+    const std::string said = captureStandardError([&] {
+        sound = Mix_LoadWAV_RW(SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())), 1);
+    });
     if (sound == nullptr) {
         problem = std::string("cannot decode: ") + Mix_GetError();
+    } else if (!said.empty()) {
+        Mix_FreeChunk(sound);
+        sound = nullptr;
+        problem = "is damaged: its decoder says \"" + firstLibraryLine(said) + "\"";
     }
     return sound;
 }

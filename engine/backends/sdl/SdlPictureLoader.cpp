@@ -30,7 +30,7 @@ PictureFileStart examinePictureFile(const std::filesystem::path& file) {
     std::error_code error;
     const std::uintmax_t fileBytes = std::filesystem::file_size(file, error);
     PictureFileStart result;
-    if (start.size() >= kQoiHeaderBytes && start.starts_with("qoif")) {
+    if (start.starts_with("qoif")) {
         const std::optional<QoiSize> qoi = error ? std::nullopt : qoiSize(start, fileBytes);
         result.verdict = qoi ? HeaderVerdict::Ours : HeaderVerdict::Refused;
         result.header = {PictureFormat::Qoi, qoi ? qoi->width : 0, qoi ? qoi->height : 0};

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include <zlib.h>
 
 namespace engine::sdl {
 namespace {
@@ -153,6 +154,55 @@ TEST_F(ResourceFileChecksPng, ADamagedPngIsRefusedBeforeLibpngSeesIt) {
         SDL_Surface* picture = loadCheckedPicture(folder / "picture.png");
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(picture != nullptr, !c.damaged);
+        EXPECT_EQ(err, "");
+        SDL_FreeSurface(picture);
+    }
+}
+
+// A PNG chunk's CRC-32, over its type and data.
+std::string chunkCrc(std::string_view typeAndData) {
+    const auto crc = static_cast<std::uint32_t>(
+        crc32(0L, reinterpret_cast<const Bytef*>(typeAndData.data()), static_cast<uInt>(typeAndData.size())));
+    return bigEndian32(crc);
+}
+
+std::string chunk(std::string_view type, std::string_view data) {
+    const std::string typeAndData = std::string(type) + std::string(data);
+    return bigEndian32(data.size()) + typeAndData + chunkCrc(typeAndData);
+}
+
+// Damage that every checksum agrees with: only libpng's own decoding sees it, and says so in lines of its
+// own, which must never reach standard error beside the game's one line.
+TEST_F(ResourceFileChecksPng, WhatLibpngSaysOfADamagedPngIsNeverPrinted) {
+    constexpr std::size_t kSignatureAndHeader = 8 + 25;
+    const std::size_t idat = whole.find("IDAT") - 4;
+    const std::size_t idatLength = bigEndian(whole, idat, 4);
+    // The compressed data after its two-byte zlib header, scrambled, then sealed again.
+    std::string scrambled = whole.substr(idat + 8, idatLength);
+    for (std::size_t i = 2; i < scrambled.size(); i += 3) {
+        scrambled[i] = static_cast<char>(scrambled[i] ^ 0x5a);
+    }
+    const std::string badDeflate =
+        whole.substr(0, idat) + chunk("IDAT", scrambled) + whole.substr(idat + 12 + idatLength);
+    const std::string badProfile =
+        whole.substr(0, kSignatureAndHeader) + chunk("iCCP", "x") + whole.substr(kSignatureAndHeader);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"compressed picture data that does not decompress", badDeflate, false},
+        {"a colour profile chunk too short to be one", badProfile, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(pngFileDamage(c.bytes), std::nullopt) << "its checksums should all match";
+        folder.write("picture.png", c.bytes);
+        testing::internal::CaptureStderr();
+        SDL_Surface* picture = loadCheckedPicture(folder / "picture.png");
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(picture != nullptr, c.loads);
         EXPECT_EQ(err, "");
         SDL_FreeSurface(picture);
     }

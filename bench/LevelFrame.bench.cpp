@@ -45,7 +45,11 @@ void levelUpdate(benchmark::State& state) {
     }
     state.SetLabel("level " + std::to_string(level));
 }
-BENCHMARK(levelUpdate)->DenseRange(1, 10)->Unit(benchmark::kMicrosecond);
+// One fixed level, so that the figure means the same level in every run (the slowest of ten varied with
+// the machine's load): level 8, whose 150 particles are the most of any level (level 7 has two systems
+// of 40, level 1 one of 60, the rest none).
+constexpr int kMostParticlesLevel = 8;
+BENCHMARK(levelUpdate)->Arg(kMostParticlesLevel)->Unit(benchmark::kMicrosecond);
 
 // Pairs of one frame each, the level that draws the most running at W x H: the engine's whole frame
 // (update, scene walk, drawing), its SDL calls kept as it makes them, then at once plain SDL making those

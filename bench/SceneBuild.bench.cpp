@@ -3,7 +3,10 @@
 //   levelBuildCold: nothing cached and nothing decoded ahead, so every picture the first frame shows is
 //     read and decoded then. In the same iterations, interleaved, the same pictures are read as raw RGBA
 //     (no decoding at all: the least any stored form could cost) and made into textures the same way;
-//     `raw_ms` is that, `vs_raw` the ratio of the two.
+//     `raw_ms` is that, `vs_raw` the ratio of the two. Reading a file into a surface and copying it into a
+//     texture does more than the game does, so beside it is the limit: the same decoded bytes, already in
+//     memory, written once into new textures of the same sizes (`limit_ms`, and `vs_limit` the ratio of
+//     the cold build to it).
 
 #include "bench/BenchSupport.hpp"
 #include "engine/backends/sdl/SdlPictureLoader.hpp"
@@ -16,7 +19,9 @@
 
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -53,6 +58,11 @@ public:
         }
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(decoded);
+        const auto* first = static_cast<const std::uint8_t*>(rgba->pixels);
+        m_decoded.push_back({rgba->w,
+                             rgba->h,
+                             rgba->pitch,
+                             {first, first + static_cast<std::ptrdiff_t>(rgba->h) * rgba->pitch}});
         const std::filesystem::path raw = m_folder.path() / (std::to_string(m_files.size()) + ".rgba");
         std::ofstream out(raw, std::ios::binary);
         const int size[2] = {rgba->w, rgba->h};
@@ -93,11 +103,46 @@ public:
         }
         return seconds;
     }
+    // Writes every picture's decoded bytes once into a new texture of its size (a streaming texture of the
+    // software renderer is written in place); returns the seconds it took (the textures go afterwards).
+    double writeOnceIntoTextures(SDL_Renderer* renderer) const {
+        std::vector<SDL_Texture*> textures;
+        const auto start = Clock::now();
+        for (const Decoded& picture : m_decoded) {
+            SDL_Texture* texture = SDL_CreateTexture(
+                renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, picture.width, picture.height);
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (texture == nullptr || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+                continue;
+            }
+            const auto rowBytes = static_cast<std::size_t>(picture.width) * 4;
+            for (int y = 0; y < picture.height; ++y) {
+                std::memcpy(static_cast<std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch,
+                            picture.bytes.data() + static_cast<std::ptrdiff_t>(y) * picture.pitch, rowBytes);
+            }
+            SDL_UnlockTexture(texture);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            textures.push_back(texture);
+        }
+        const double seconds = secondsSince(start);
+        for (SDL_Texture* texture : textures) {
+            SDL_DestroyTexture(texture);
+        }
+        return seconds;
+    }
     [[nodiscard]] std::size_t size() const { return m_files.size(); }
 
 private:
+    struct Decoded {
+        int width = 0;
+        int height = 0;
+        int pitch = 0;
+        std::vector<std::uint8_t> bytes;
+    };
     test_support::TempFolder m_folder;
     std::vector<std::filesystem::path> m_files;
+    std::vector<Decoded> m_decoded;
 };
 
 void levelBuildCached(benchmark::State& state) {
@@ -127,6 +172,7 @@ void levelBuildCold(benchmark::State& state) {
         [&](const std::filesystem::path& file) { decoded.push_back(file); });
     double build = 0.0;
     double rawRead = 0.0;
+    double limit = 0.0;
     for (auto _ : state) {
         leaveLevel(game);
         game.engine().resourceCache().prefetchImages({});
@@ -140,6 +186,7 @@ void levelBuildCold(benchmark::State& state) {
             }
         }
         const double rawSeconds = raw.readAll(game.target().renderer());
+        limit += raw.writeOnceIntoTextures(game.target().renderer());
         state.SetIterationTime(seconds);
         build += seconds;
         rawRead += rawSeconds;
@@ -148,6 +195,8 @@ void levelBuildCold(benchmark::State& state) {
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["raw_ms"] = rawRead * 1000.0 / iterations;
     state.counters["vs_raw"] = rawRead > 0.0 ? build / rawRead : 0.0;
+    state.counters["limit_ms"] = limit * 1000.0 / iterations;
+    state.counters["vs_limit"] = limit > 0.0 ? build / limit : 0.0;
     state.counters["pictures"] = static_cast<double>(raw.size());
     state.SetLabel("level " + std::to_string(level));
 }

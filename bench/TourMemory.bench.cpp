@@ -1,8 +1,10 @@
 // The game's own memory over a tour of the ten levels: title, level select, each level played in turn,
 // then level 4 again, in a window with the shell's accelerated renderer (under Xvfb, Mesa's software GL:
 // the textures live in the process). `anon_peak_mb` is the largest anonymous resident memory of the
-// process (RssAnon) seen after each screen, the game's own memory as opposed to the libraries' mapped
-// code; `rss_peak_mb` the whole resident peak (VmHWM). Needs a display: xvfb-run -s "-screen 0
+// process (RssAnon) sampled after every frame, scene changes and their transitions included, so that a
+// picture held twice for a moment shows: the game's own memory as opposed to the libraries' mapped code;
+// `anon_after_screens_mb` the largest of the samples taken after each screen only (how it was read before);
+// `rss_peak_mb` the whole resident peak (VmHWM). Needs a display: xvfb-run -s "-screen 0
 // 1280x1024x24" build/bench/bench/benchmarks --benchmark_filter=tourMemory
 
 #include "bench/BenchSupport.hpp"
@@ -30,6 +32,7 @@ void tourMemory(benchmark::State& state) {
         return;
     }
     double anonPeak = 0.0;
+    double anonAfterScreens = 0.0;
     for (auto _ : state) {
         evidence::SdlGame game(evidence::builtResourceFolder(), evidence::allLevelsOpen(), {1024, 768},
                                output);
@@ -43,7 +46,10 @@ void tourMemory(benchmark::State& state) {
                 ("no display to open a window on (SDL's video driver is \"" + driver + "\")").c_str());
             return;
         }
-        const auto note = [&] { anonPeak = std::max(anonPeak, bench::statusMegabytes("RssAnon")); };
+        game.setFrameObserver([&] { anonPeak = std::max(anonPeak, bench::statusMegabytes("RssAnon")); });
+        const auto note = [&] {
+            anonAfterScreens = std::max(anonAfterScreens, bench::statusMegabytes("RssAnon"));
+        };
         game.advance(kTitleTime);
         note();
         evidence::openLevelSelect(game);
@@ -56,8 +62,10 @@ void tourMemory(benchmark::State& state) {
         }
         evidence::openLevel(game, kSecondVisit);
         note();
+        game.setFrameObserver({});
     }
-    state.counters["anon_peak_mb"] = anonPeak;
+    state.counters["anon_peak_mb"] = std::max(anonPeak, anonAfterScreens);
+    state.counters["anon_after_screens_mb"] = anonAfterScreens;
     state.counters["rss_peak_mb"] = bench::statusMegabytes("VmHWM");
     state.SetLabel(output == evidence::Output::Window ? "window" : "off-screen");
 }

@@ -1,3 +1,13 @@
+// Why the game has a QOI decoder of its own when SDL_image 2.6 has one (IMG_LoadQOI_RW): measured by
+// bench/QoiDecode.bench.cpp on the pack's 176 pictures (2026-12-30, 15-core EPYC, Release, a loaded
+// machine, medians of 3): made into textures of SDL's software renderer, as the game makes them, ours
+// takes 74 ms and SDL_image's 117 ms (1.6 x as long; pairs of runs agree within 10 %). Ours writes each
+// picture straight into the texture's own pixels; SDL_image decodes into a block of its own, which is then
+// copied into the texture, so every picture costs it a second block of memory and a copy. The decoding
+// alone is faster too (32 ms against 47 ms, which includes SDL_image's surface): one multiplication for
+// the index hash and runs written a row span at a time. So SDL_image's QOI decoder is never used; PNG and
+// other formats are still SDL_image's.
+
 #include "engine/backends/sdl/QoiDecoder.hpp"
 
 #include "engine/backends/sdl/ResourceFileChecks.hpp"

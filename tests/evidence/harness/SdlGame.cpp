@@ -186,14 +186,21 @@ void SdlGame::tap(engine::Vec2 point) {
 void SdlGame::advance(double seconds) {
     const long long frames = std::llround(seconds * engine::kFramesPerSecond);
     for (long long i = 0; i < frames; ++i) {
-        m_engine->frame(engine::kFrameSeconds);
+        runFrame();
     }
 }
 
 void SdlGame::drawFrame() {
     m_engine->setRenderer(m_renderer.get());
-    m_engine->frame(engine::kFrameSeconds);
+    runFrame();
     setDrawing(m_drawing);
+}
+
+void SdlGame::runFrame() {
+    m_engine->frame(engine::kFrameSeconds);
+    if (m_frameRun) {
+        m_frameRun();
+    }
 }
 
 void SdlGame::setDrawing(bool drawing) {

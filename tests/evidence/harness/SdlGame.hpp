@@ -14,6 +14,7 @@
 #include "tests/evidence/harness/Player.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -57,6 +58,8 @@ public:
     void drawFrame();
     // Frames tick without drawing while off (the default is on).
     void setDrawing(bool drawing);
+    // Called after every frame the game runs, drawn or not (the memory benchmarks sample there).
+    void setFrameObserver(std::function<void()> observer) { m_frameRun = std::move(observer); }
 
     [[nodiscard]] engine::Engine& engine() { return *m_engine; }
     [[nodiscard]] engine::Application& application() { return *m_application; }
@@ -73,6 +76,7 @@ public:
 private:
     class WatchedResources;
     class WatchedAudio;
+    void runFrame();
 
     engine::memory::CapturingLog m_log;
     std::set<std::string> m_namesAsked;
@@ -91,6 +95,7 @@ private:
     std::unique_ptr<engine::Engine> m_engine;
     engine::Application* m_application = nullptr;
     bool m_drawing = true;
+    std::function<void()> m_frameRun;
 };
 
 } // namespace evidence

@@ -34,7 +34,8 @@ using game::kMascotRest;
 inline constexpr float kMascotWindowRadius = 54.0f;
 inline constexpr float kMascotFrameWidth = 12.0f;
 
-inline constexpr int kFrameWidth = 1024;
-inline constexpr int kFrameHeight = 768;
+// A full-frame picture has a pixel for each point of the game's design frame.
+inline constexpr int kFrameWidth = static_cast<int>(game::kDesignWidth);
+inline constexpr int kFrameHeight = static_cast<int>(game::kDesignHeight);
 
 } // namespace respack

@@ -24,8 +24,8 @@ using pack_test::endsWith;
 using pack_test::loadPicture;
 using pack_test::Surface;
 
-constexpr float kFrameWidth = 1024.0f;
-constexpr float kFrameHeight = 768.0f;
+constexpr float kFrameWidth = game::kDesignWidth;
+constexpr float kFrameHeight = game::kDesignHeight;
 // The mascot rests where the game puts it and pulses between 0.95 and 1.2 times its size.
 constexpr float kMascotX = game::kMascotRest.x;
 constexpr float kMascotY = game::kMascotRest.y;

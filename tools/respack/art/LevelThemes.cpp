@@ -1,5 +1,6 @@
 #include "tools/respack/art/LevelThemes.hpp"
 
+#include "game/kit/design_frame.hpp"
 #include "tools/respack/Draw.hpp"
 #include "tools/respack/Random.hpp"
 #include "tools/respack/art/EmojiNames.hpp"
@@ -16,8 +17,8 @@ namespace {
 using namespace emoji;
 using namespace scenery;
 
-constexpr float kW = 1024.0f;
-constexpr float kH = 768.0f;
+constexpr float kW = game::kDesignWidth;
+constexpr float kH = game::kDesignHeight;
 constexpr float kPi = std::numbers::pi_v<float>;
 
 void paintGarden(Image& image, Studio& /*studio*/) {

@@ -21,19 +21,6 @@ namespace {
 
 constexpr int kNotFoundMark = 0;
 
-// The popup is shown and hidden by its place alone; parked, its buttons lie beyond the frame.
-constexpr std::array<LayoutStep, 3> kNoHintLayoutSteps{{
-    moveTo(&level_layer::No_Hint_Popup, {512.0f, 384.0f}),
-    moveTo(&level_layer::Video_Button, {508.0f, 328.0f}),
-    moveTo(&level_layer::Close_Button, {690.0f, 568.0f}),
-}};
-
-constexpr std::array<LayoutStep, 3> kCloseParkLayoutSteps{{
-    moveTo(&level_layer::No_Hint_Popup, {1526.0f, 484.0f}),
-    moveTo(&level_layer::Video_Button, {1512.0f, 403.0f}),
-    moveTo(&level_layer::Close_Button, {1512.0f, 315.0f}),
-}};
-
 void save_hints() {
     engine::KeyValueStore& store = engine::store();
     store.setInt(game_keys::HINTS, HINTS);

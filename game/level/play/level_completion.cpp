@@ -15,15 +15,6 @@ using namespace game;
 
 namespace {
 
-constexpr std::array<LayoutStep, 6> kCompleteLayoutSteps{{
-    texture(&level_layer::Pause_Panel, "lavel_complete_panal.png"),
-    moveTo(&level_layer::Pause_Panel, {510.0f, 383.0f}),
-    moveTo(&level_layer::Next_Level_Button, {512.0f, 418.0f}),
-    moveTo(&level_layer::Restart_Button, {512.0f, 317.0f}),
-    show(&level_layer::Panel_Back),
-    moveTo(&level_layer::Home_Button, {512.0f, 226.0f}),
-}};
-
 // Advances the chain only from its current end, so a level completed out of order, or again, writes
 // nothing. Each global takes the value read back after the flush, not the value just written.
 void run_unlock_step(const level_content& row) {

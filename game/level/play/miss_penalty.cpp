@@ -26,15 +26,6 @@ constexpr int kMissPoints = 5;
 constexpr int kLowestScore = -14;
 constexpr const char* kGameOverScoreText = "00";
 
-constexpr std::array<LayoutStep, 6> kGameOverLayoutSteps{{
-    texture(&level_layer::Pause_Panel, "game_over_screen.png"),
-    show(&level_layer::Game_Over_Text),
-    moveTo(&level_layer::Pause_Panel, {510.0f, 383.0f}),
-    moveTo(&level_layer::Restart_Button, {512.0f, 430.0f}),
-    show(&level_layer::Panel_Back),
-    moveTo(&level_layer::Home_Button, {512.0f, 313.0f}),
-}};
-
 bool in_mascot_box(engine::Vec2 p) {
     return p.x > kMascotBoxMinX && p.x < kMascotBoxMaxX && p.y > kMascotBoxMinY && p.y < kMascotBoxMaxY;
 }

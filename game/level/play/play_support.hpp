@@ -6,6 +6,7 @@
 #include "engine/base/Geometry.hpp"
 #include "game/level/content/level_content.hpp"
 #include "game/level/level_layer.hpp"
+#include "game/level/panel_layouts.hpp"
 
 #include <array>
 #include <string>
@@ -52,29 +53,6 @@ struct ScorePopup {
 // Adds a score popup to the scene at a raw touch point: it rises by (SCALE_RATIO_Y + 50) in 0.5 s, then
 // vanishes at once. It stays in the layer, transparent, until the scene goes.
 engine::Label* showScorePopup(level_layer& layer, const ScorePopup& popup, engine::Vec2 touchPoint);
-
-// One step of a panel or popup layout. The layouts only move, show, hide or re-texture nodes that
-// construction made, so each one is a fixed list of these, run in order.
-struct LayoutStep {
-    enum class Kind { Move, Show, Hide, Texture };
-    Kind kind;
-    engine::Sprite* level_layer::*node;
-    engine::Vec2 design{};
-    const char* image = nullptr;
-};
-
-[[nodiscard]] constexpr LayoutStep moveTo(engine::Sprite* level_layer::*node, engine::Vec2 design) {
-    return {LayoutStep::Kind::Move, node, design, nullptr};
-}
-[[nodiscard]] constexpr LayoutStep show(engine::Sprite* level_layer::*node) {
-    return {LayoutStep::Kind::Show, node, {}, nullptr};
-}
-[[nodiscard]] constexpr LayoutStep hide(engine::Sprite* level_layer::*node) {
-    return {LayoutStep::Kind::Hide, node, {}, nullptr};
-}
-[[nodiscard]] constexpr LayoutStep texture(engine::Sprite* level_layer::*node, const char* image) {
-    return {LayoutStep::Kind::Texture, node, {}, image};
-}
 
 void runLayoutStep(level_layer& layer, const LayoutStep& step);
 

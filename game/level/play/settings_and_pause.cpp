@@ -21,25 +21,6 @@ constexpr engine::Vec2 kSettingMenuOpenPosition{956.0f, 240.0f};
 constexpr float kMusicVolumeOff = 0.0f;
 constexpr float kMusicVolumeOn = 1.0f;
 
-// The board keeps the picture it has.
-constexpr std::array<LayoutStep, 5> kPauseLayoutSteps{{
-    moveTo(&level_layer::Pause_Panel, {512.0f, 384.0f}),
-    moveTo(&level_layer::Resume_Button, {510.0f, 418.0f}),
-    moveTo(&level_layer::Restart_Button, {510.0f, 317.0f}),
-    show(&level_layer::Panel_Back),
-    moveTo(&level_layer::Home_Button, {510.0f, 226.0f}),
-}};
-
-// Right of the frame, not where construction parked them; the board is placed twice.
-constexpr std::array<LayoutStep, 6> kResumeParkLayoutSteps{{
-    moveTo(&level_layer::Pause_Panel, {1526.0f, 484.0f}),
-    moveTo(&level_layer::Resume_Button, {1512.0f, 403.0f}),
-    moveTo(&level_layer::Restart_Button, {1512.0f, 315.0f}),
-    hide(&level_layer::Panel_Back),
-    moveTo(&level_layer::Pause_Panel, {1526.0f, 484.0f}),
-    moveTo(&level_layer::Home_Button, {1512.0f, 280.0f}),
-}};
-
 } // namespace
 
 void level_layer::seting_method() {

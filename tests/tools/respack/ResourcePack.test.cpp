@@ -5,6 +5,7 @@
 #include "engine/backends/sdl/ResourceFileChecks.hpp"
 #include "engine/core/ParticleDefinition.hpp"
 #include "game/level/content/level_content.hpp"
+#include "game/level/panel_layouts.hpp"
 #include "tests/tools/respack/PackTestSupport.hpp"
 #include "tools/respack/FontSources.hpp"
 
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -212,93 +214,146 @@ TEST_F(ResourcePack, HiddenItemsAreFindableAndDistinct) {
     }
 }
 
-// A parked node stays out of sight only while its half width is less than its x beyond the right edge.
+using Node = engine::Sprite* level_layer::*;
+
+// The picture construction gives a node of the panels or the popup.
+std::string builtPicture(Node node) {
+    for (const game::Panel_Part& part : game::kInitParkLayoutPanel) {
+        if (part.field == node) {
+            return part.image;
+        }
+    }
+    for (const game::Panel_Part& part : game::kInitParkLayoutPopup) {
+        if (part.field == node) {
+            return part.image;
+        }
+    }
+    ADD_FAILURE() << "a layout moves a node that construction does not make";
+    return {};
+}
+
+const std::vector<std::span<const game::LayoutStep>>& shownLayouts() {
+    static const std::vector<std::span<const game::LayoutStep>> layouts = {
+        game::kPauseLayoutSteps, game::kCompleteLayoutSteps, game::kGameOverLayoutSteps,
+        game::kNoHintLayoutSteps};
+    return layouts;
+}
+
+// Every picture a node can show: its own and each one a layout gives it.
+std::set<std::string> picturesOf(Node node) {
+    std::set<std::string> pictures = {builtPicture(node)};
+    for (const std::span<const game::LayoutStep> layout : shownLayouts()) {
+        for (const game::LayoutStep& step : layout) {
+            if (step.node == node && step.kind == game::LayoutStep::Kind::Texture) {
+                pictures.insert(step.image);
+            }
+        }
+    }
+    return pictures;
+}
+
+// A parked node stays out of sight only while its half width is less than its x beyond the right edge,
+// with any picture it can show, at construction's place and at each place the layouts park it.
 TEST_F(ResourcePack, ParkedPanelsAndButtonsLieWhollyOutsideTheFrame) {
-    struct Case {
-        const char* name;
-        std::vector<float> parkedX;
-    };
-    const std::vector<Case> cases = {
-        {"pause_screen_panal.png", {1513.0f, 1526.0f}}, {"lavel_complete_panal.png", {1513.0f, 1526.0f}},
-        {"game_over_screen.png", {1513.0f, 1526.0f}},   {"pause_resume_button.png", {1389.0f, 1512.0f}},
-        {"levelcompleteplay_button.png", {1512.0f}},    {"pause_restart_button.png", {1663.0f, 1512.0f}},
-        {"pause_home_button.png", {1519.0f, 1512.0f}},  {"poup_screen.png", {111512.0f, 1526.0f}},
-        {"videoButton.png", {1508.0f, 1512.0f}},        {"close_button.png", {1690.0f, 1512.0f}},
-    };
-    for (const Case& c : cases) {
-        const Surface loaded = picture(c.name);
-        ASSERT_TRUE(loaded);
-        for (const float x : c.parkedX) {
-            EXPECT_LT(static_cast<float>(loaded->w) * 0.5f, x - kFrameWidth) << c.name << " parked at " << x;
+    std::vector<std::pair<Node, float>> parked;
+    for (const auto& parts : {std::span<const game::Panel_Part>(game::kInitParkLayoutPanel),
+                              std::span<const game::Panel_Part>(game::kInitParkLayoutPopup)}) {
+        for (const game::Panel_Part& part : parts) {
+            // The hidden ones wait at their places in the frame.
+            if (part.visible) {
+                parked.emplace_back(part.field, part.position.x);
+            }
+        }
+    }
+    for (const auto& layout : {std::span<const game::LayoutStep>(game::kResumeParkLayoutSteps),
+                               std::span<const game::LayoutStep>(game::kCloseParkLayoutSteps)}) {
+        for (const game::LayoutStep& step : layout) {
+            if (step.kind == game::LayoutStep::Kind::Move) {
+                parked.emplace_back(step.node, step.design.x);
+            }
+        }
+    }
+    ASSERT_FALSE(parked.empty());
+    for (const auto& [node, x] : parked) {
+        for (const std::string& name : picturesOf(node)) {
+            const Surface loaded = picture(name);
+            ASSERT_TRUE(loaded);
+            EXPECT_LT(static_cast<float>(loaded->w) * 0.5f, x - kFrameWidth) << name << " parked at " << x;
         }
     }
 }
 
-// Each layout's buttons, even while pressed, stand on its board; the popup's close button sits on its corner.
-TEST_F(ResourcePack, PanelButtonsStandOnTheirBoards) {
-    struct Button {
-        const char* name;
-        float x;
-        float y;
-    };
-    struct Case {
-        const char* layout;
-        const char* board;
-        float x;
-        float y;
-        std::vector<Button> buttons;
-    };
-    const std::vector<Case> cases = {
-        {"pause",
-         "pause_screen_panal.png",
-         512.0f,
-         384.0f,
-         {{"pause_resume_button.png", 510.0f, 418.0f},
-          {"pause_restart_button.png", 510.0f, 317.0f},
-          {"pause_home_button.png", 510.0f, 226.0f}}},
-        {"completion",
-         "lavel_complete_panal.png",
-         510.0f,
-         383.0f,
-         {{"levelcompleteplay_button.png", 512.0f, 418.0f},
-          {"pause_restart_button.png", 512.0f, 317.0f},
-          {"pause_home_button.png", 512.0f, 226.0f}}},
-        {"game over",
-         "game_over_screen.png",
-         510.0f,
-         383.0f,
-         {{"pause_restart_button.png", 512.0f, 430.0f},
-          {"pause_home_button.png", 512.0f, 313.0f},
-          {"gameovertext.png", 518.0f, 535.0f}}},
-        {"no hint", "poup_screen.png", 512.0f, 384.0f, {{"videoButton.png", 508.0f, 328.0f}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.layout);
-        const Surface board = picture(c.board);
-        ASSERT_TRUE(board);
-        const Placed boardBox = place(*board, c.x, c.y);
-        std::vector<Placed> resting;
-        for (const Button& b : c.buttons) {
-            const Surface button = picture(b.name);
-            ASSERT_TRUE(button);
-            const float scale = endsWith(b.name, "text.png") ? 1.0f : kPressedScale;
-            EXPECT_TRUE(inside(place(*button, b.x, b.y, scale), boardBox)) << b.name;
-            resting.push_back(place(*button, b.x, b.y));
+// What a layout shows: its board (the node it places first) and the nodes it brings onto the board.
+struct ShownPart {
+    Node node;
+    std::string picture;
+    engine::Vec2 at;
+    // Moved in: a button, pressed now and then; shown where it waited: a caption.
+    bool button;
+};
+
+std::vector<ShownPart> partsShownBy(std::span<const game::LayoutStep> layout) {
+    std::vector<ShownPart> shown;
+    for (const game::LayoutStep& step : layout) {
+        // The back panel covers the whole frame behind the board.
+        if (step.node == &level_layer::Panel_Back || step.kind == game::LayoutStep::Kind::Hide) {
+            continue;
         }
-        // At rest no two of them overlap.
-        for (std::size_t i = 1; i < resting.size(); ++i) {
-            EXPECT_TRUE(resting[i].maxY <= resting[i - 1].minY || resting[i].minY >= resting[i - 1].maxY)
-                << c.buttons[i].name << " overlaps " << c.buttons[i - 1].name;
+        auto part =
+            std::find_if(shown.begin(), shown.end(), [&](const ShownPart& p) { return p.node == step.node; });
+        if (part == shown.end()) {
+            part = shown.insert(shown.end(), {step.node, builtPicture(step.node), {}, false});
+            for (const game::Panel_Part& built : game::kInitParkLayoutPanel) {
+                if (built.field == step.node) {
+                    part->at = built.position;
+                }
+            }
+        }
+        if (step.kind == game::LayoutStep::Kind::Texture) {
+            part->picture = step.image;
+        } else if (step.kind == game::LayoutStep::Kind::Move) {
+            part->at = step.design;
+            part->button = true;
         }
     }
-    const Surface popup = picture("poup_screen.png");
-    ASSERT_TRUE(popup);
-    const Placed popupBox = place(*popup, 512.0f, 384.0f);
-    constexpr float kCloseX = 690.0f;
-    constexpr float kCloseY = 568.0f;
-    EXPECT_TRUE(kCloseX > popupBox.minX && kCloseX < popupBox.maxX && kCloseY > popupBox.minY &&
-                kCloseY < popupBox.maxY)
-        << "the close button's centre lies off the popup";
+    return shown;
+}
+
+// Each layout's buttons, even while pressed, stand on its board, and at rest no two of them overlap; the
+// popup's close button sits on its corner.
+TEST_F(ResourcePack, PanelButtonsStandOnTheirBoards) {
+    for (const std::span<const game::LayoutStep> layout : shownLayouts()) {
+        const std::vector<ShownPart> parts = partsShownBy(layout);
+        ASSERT_GE(parts.size(), 2u);
+        const ShownPart& board = parts.front();
+        SCOPED_TRACE(board.picture);
+        const Surface boardPicture = picture(board.picture);
+        ASSERT_TRUE(boardPicture);
+        const Placed boardBox = place(*boardPicture, board.at.x, board.at.y);
+        std::vector<std::pair<std::string, Placed>> resting;
+        for (std::size_t i = 1; i < parts.size(); ++i) {
+            const ShownPart& part = parts[i];
+            const Surface loaded = picture(part.picture);
+            ASSERT_TRUE(loaded);
+            if (part.node == &level_layer::Close_Button) {
+                EXPECT_TRUE(part.at.x > boardBox.minX && part.at.x < boardBox.maxX &&
+                            part.at.y > boardBox.minY && part.at.y < boardBox.maxY)
+                    << "the close button's centre lies off the popup";
+                continue;
+            }
+            const float scale = part.button ? kPressedScale : 1.0f;
+            EXPECT_TRUE(inside(place(*loaded, part.at.x, part.at.y, scale), boardBox)) << part.picture;
+            resting.emplace_back(part.picture, place(*loaded, part.at.x, part.at.y));
+        }
+        for (std::size_t i = 0; i < resting.size(); ++i) {
+            for (std::size_t j = i + 1; j < resting.size(); ++j) {
+                const Placed& a = resting[i].second;
+                const Placed& b = resting[j].second;
+                EXPECT_TRUE(a.maxY <= b.minY || a.minY >= b.maxY)
+                    << resting[i].first << " overlaps " << resting[j].first;
+            }
+        }
+    }
 }
 
 TEST_F(ResourcePack, TitleWordsLandInsideTheFrameClearOfTheMascotsWindow) {

@@ -308,6 +308,11 @@ TEST_P(ResourceFaultShard, EachFileMissingGarbageOrCutShortGivesAPlaceholderAndO
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ResourceFaults, ResourceFaultShard, ::testing::Range(0, kShards));
+// Shard n of kShards takes every kShards-th file of the pack from the n-th on.
+INSTANTIATE_TEST_SUITE_P(ResourceFaults, ResourceFaultShard, ::testing::Range(0, kShards),
+                         [](const ::testing::TestParamInfo<int>& shard) {
+                             return "Shard" + std::to_string(shard.param + 1) + "Of" +
+                                    std::to_string(kShards);
+                         });
 
 } // namespace

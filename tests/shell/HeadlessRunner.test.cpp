@@ -13,6 +13,7 @@
 #include "shell/Shell.hpp"
 #include "tests/support/ChildProgram.hpp"
 #include "tests/support/RecordingLog.hpp"
+#include "tests/support/RgbaPicture.hpp"
 #include "tests/support/TempFolder.hpp"
 
 #include <SDL.h>
@@ -143,21 +144,13 @@ TEST_F(HeadlessRunnerTest, AScriptPlaysInOrderAtSixtyFramesASecondAndStopsAtQuit
                                                      "background", "foreground", "began 10 20 frame 90",
                                                      "moved 30 40 frame 90", "ended 50 60 frame 90"}));
 
-    SDL_Surface* picture = IMG_Load(shot.c_str());
-    ASSERT_NE(picture, nullptr);
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(picture);
-    ASSERT_NE(rgb, nullptr);
-    EXPECT_EQ(rgb->w, 200);
-    EXPECT_EQ(rgb->h, 100);
-    const auto pixelAt = [rgb](int x, int y) {
-        const auto* p = static_cast<const std::uint8_t*>(rgb->pixels) + y * rgb->pitch + x * 4;
-        return std::vector<int>{p[0], p[1], p[2]};
-    };
+    const test_support::RgbaPicture picture = test_support::RgbaPicture::fromFile(shot);
+    ASSERT_TRUE(picture.ok());
+    EXPECT_EQ(picture.width(), 200);
+    EXPECT_EQ(picture.height(), 100);
     // The placeholder's top-left cell (magenta) sits at (40, 20 + 64) in points, y up.
-    EXPECT_EQ(pixelAt(41, 100 - 83), (std::vector<int>{255, 0, 255}));
-    EXPECT_EQ(pixelAt(49, 100 - 83), (std::vector<int>{0, 0, 0}));
-    SDL_FreeSurface(rgb);
+    EXPECT_EQ(picture.pixel(41, 100 - 83), (test_support::Rgb{255, 0, 255}));
+    EXPECT_EQ(picture.pixel(49, 100 - 83), (test_support::Rgb{0, 0, 0}));
 
     std::ostringstream json;
     json << std::ifstream(dump).rdbuf();

@@ -18,11 +18,11 @@
 #include <string>
 #include <unistd.h>
 
-using desktop_test::RecordingLog;
 using desktop_test::TempFolder;
 using engine::desktop::FileKeyValueStore;
 using engine::desktop::StoreType;
 using engine::desktop::StoreValues;
+using engine::memory::CapturingLog;
 
 namespace {
 
@@ -60,7 +60,7 @@ std::optional<int> saveNumberOf(const StoreValues& values) {
 
 // Loads what the file holds, saves the next number, reports it on the pipe once flush() returns, repeats.
 [[noreturn]] void saveForever(const std::filesystem::path& path, int reportFd) {
-    RecordingLog log;
+    CapturingLog log;
     FileKeyValueStore target(path, log);
     int n = target.getInt(kSaveNumberKey);
     for (int i = 0; i < kChildSaveLimit; ++i) {
@@ -120,10 +120,10 @@ TEST(StoreCrashAtScale, NoKillLosesASaveThatReturned) {
         ::close(fds[0]);
         tally.killsBeforeFirstSave += reported == confirmed ? 1 : 0;
 
-        RecordingLog log;
+        CapturingLog log;
         const FileKeyValueStore loaded(path, log);
         // The main file itself is always whole, so the loader never needs the backup.
-        EXPECT_TRUE(log.diagnostics.empty()) << log.diagnostics.front();
+        EXPECT_TRUE(log.diagnostics().empty()) << log.diagnostics().front();
         const std::optional<int> n = saveNumberOf(loaded.values());
         ASSERT_TRUE(n.has_value()) << "the file holds no whole save";
         EXPECT_TRUE(*n == reported || *n == reported + 1)
@@ -132,7 +132,7 @@ TEST(StoreCrashAtScale, NoKillLosesASaveThatReturned) {
         tally.loadedSaveInFlight += *n == reported + 1 ? 1 : 0;
 
         // The backup is the save before the main file's, or (killed between the two writes) the same one.
-        RecordingLog backupLog;
+        CapturingLog backupLog;
         const FileKeyValueStore backup(loaded.backupPath(), backupLog);
         const std::optional<int> b = saveNumberOf(backup.values());
         ASSERT_TRUE(b.has_value()) << "the backup holds no whole save";

@@ -12,7 +12,6 @@
 #include "shell/DesktopRunner.hpp"
 #include "shell/Shell.hpp"
 #include "tests/support/ChildProgram.hpp"
-#include "tests/support/RecordingLog.hpp"
 #include "tests/support/RgbaPicture.hpp"
 #include "tests/support/TempFolder.hpp"
 
@@ -257,13 +256,13 @@ TEST_F(HeadlessRunnerTest, WithoutADisplayTheWindowedGameSaysHowToPlayHeadless) 
 
 // After a run that was interrupted: the store is whole, with no leftovers, and free for the next run.
 void expectTheStoreWholeAndFree(const test_support::TempFolder& folder) {
-    test_support::RecordingLog log;
+    engine::memory::CapturingLog log;
     engine::desktop::FileKeyValueStore store(folder / "progress.store", log);
     EXPECT_EQ(store.getInt("HINTS"), 3);
     EXPECT_TRUE(store.getBool("isRunMoreThanOnce"));
     store.setInt("HINTS", 2);
     store.flush();
-    EXPECT_TRUE(log.diagnostics.empty()) << log.diagnostics.front();
+    EXPECT_TRUE(log.diagnostics().empty()) << log.diagnostics().front();
     for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
     }

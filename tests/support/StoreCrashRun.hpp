@@ -4,7 +4,7 @@
 // part way through its work, as a phone kills a game in the middle of a save.
 
 #include "engine/backends/desktop/FileKeyValueStore.hpp"
-#include "tests/support/RecordingLog.hpp"
+#include "engine/backends/memory/MemoryServices.hpp"
 
 #include <csignal>
 #include <filesystem>
@@ -30,7 +30,7 @@ inline void setAll(engine::desktop::FileKeyValueStore& store, const engine::desk
 // Opens the store at `path` and saves each table in turn, one flush per table.
 inline void saveInTurn(const std::filesystem::path& path,
                        std::initializer_list<engine::desktop::StoreValues> saves) {
-    RecordingLog log;
+    engine::memory::CapturingLog log;
     engine::desktop::FileKeyValueStore store(path, log);
     for (const engine::desktop::StoreValues& values : saves) {
         setAll(store, values);

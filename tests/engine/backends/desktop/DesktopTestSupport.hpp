@@ -2,14 +2,14 @@
 
 // Small helpers shared by the tests of the desktop services.
 
-#include "tests/support/RecordingLog.hpp"
+#include "engine/backends/memory/MemoryServices.hpp"
 #include "tests/support/TempFolder.hpp"
 
 namespace desktop_test {
 
 // The shared log, temporary folder and file helpers, under the names these tests have always used.
+using engine::memory::CapturingLog;
 using test_support::readFile;
-using test_support::RecordingLog;
 using test_support::TempFolder;
 using test_support::writeFile;
 

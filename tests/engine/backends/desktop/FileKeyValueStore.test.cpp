@@ -16,10 +16,10 @@
 #include <unistd.h>
 
 using desktop_test::readFile;
-using desktop_test::RecordingLog;
 using desktop_test::TempFolder;
 using desktop_test::writeFile;
 using engine::desktop::FileKeyValueStore;
+using engine::memory::CapturingLog;
 
 namespace {
 
@@ -51,7 +51,7 @@ protected:
     }
 
     TempFolder m_folder;
-    RecordingLog m_log;
+    CapturingLog m_log;
 };
 
 TEST_F(StoreFiles, ValuesSurviveARestart) {
@@ -83,7 +83,7 @@ TEST_F(StoreFiles, ValuesSurviveARestart) {
     EXPECT_EQ(store.getInt("key with \"odd\" bytes\n\x01\xff"), 42);
     EXPECT_FALSE(store.getBool("GET_LEVEL_NO"));
     EXPECT_EQ(store.getInt("GET_LEVEL_NO"), 0);
-    EXPECT_TRUE(m_log.diagnostics.empty());
+    EXPECT_TRUE(m_log.diagnostics().empty());
 }
 
 TEST_F(StoreFiles, UnflushedValuesStayInMemoryOnly) {
@@ -95,7 +95,7 @@ TEST_F(StoreFiles, UnflushedValuesStayInMemoryOnly) {
     EXPECT_FALSE(std::filesystem::exists(mainPath()));
     const FileKeyValueStore store(mainPath(), m_log);
     EXPECT_EQ(store.getInt("HINTS"), 0);
-    EXPECT_TRUE(m_log.diagnostics.empty());
+    EXPECT_TRUE(m_log.diagnostics().empty());
 }
 
 TEST_F(StoreFiles, EachFlushKeepsThePreviousFileAsTheBackup) {
@@ -109,7 +109,7 @@ TEST_F(StoreFiles, EachFlushKeepsThePreviousFileAsTheBackup) {
     store.flush();
     EXPECT_EQ(readFile(backupPath()), first);
     EXPECT_NE(readFile(mainPath()), first);
-    EXPECT_TRUE(m_log.diagnostics.empty());
+    EXPECT_TRUE(m_log.diagnostics().empty());
 }
 
 // The game flushes after every launch even when nothing changed; that must not push the only older
@@ -185,7 +185,7 @@ TEST_F(StoreFiles, ABadFileFallsBackToTheBackupOrToNothingAndSaysSoOnce) {
         if (c.backup != Backup::None) {
             put(backupPath(), c.backup == Backup::Good ? kGoodBackup : kGoodBackup.substr(0, 30));
         }
-        m_log.diagnostics.clear();
+        m_log.clear();
 
         FileKeyValueStore store(mainPath(), m_log);
         if (c.backup == Backup::Good) {
@@ -197,8 +197,8 @@ TEST_F(StoreFiles, ABadFileFallsBackToTheBackupOrToNothingAndSaysSoOnce) {
             EXPECT_FALSE(store.getBool("isRunMoreThanOnce"));
             EXPECT_EQ(store.getInt("HINTS"), 0);
         }
-        ASSERT_EQ(m_log.diagnostics.size(), 1u);
-        const std::string& line = m_log.diagnostics.front();
+        ASSERT_EQ(m_log.diagnostics().size(), 1u);
+        const std::string& line = m_log.diagnostics().front();
         EXPECT_NE(line.find(mainPath().string()), std::string::npos) << line;
         if (c.backup == Backup::Good) {
             EXPECT_NE(line.find("loaded the backup"), std::string::npos) << line;
@@ -221,12 +221,12 @@ TEST_F(StoreFiles, ABadFileFallsBackToTheBackupOrToNothingAndSaysSoOnce) {
         store.setInt("HINTS", 0);
         store.flush();
         EXPECT_EQ(readFile(backupPath()), firstSave);
-        EXPECT_EQ(m_log.diagnostics.size(), 1u);
+        EXPECT_EQ(m_log.diagnostics().size(), 1u);
 
-        RecordingLog reloadLog;
+        CapturingLog reloadLog;
         const FileKeyValueStore reloaded(mainPath(), reloadLog);
         EXPECT_EQ(reloaded.values(), store.values());
-        EXPECT_TRUE(reloadLog.diagnostics.empty());
+        EXPECT_TRUE(reloadLog.diagnostics().empty());
     }
 }
 
@@ -236,7 +236,7 @@ TEST_F(StoreFiles, AGoodFileNeedsNoBackup) {
     const FileKeyValueStore store(mainPath(), m_log);
     EXPECT_EQ(store.getInt("HINTS"), 2);
     EXPECT_EQ(store.getInt("Get_Current_Level"), 4);
-    EXPECT_TRUE(m_log.diagnostics.empty());
+    EXPECT_TRUE(m_log.diagnostics().empty());
 }
 
 TEST_F(StoreFiles, AFileFarTooLargeIsNotRead) {
@@ -244,8 +244,8 @@ TEST_F(StoreFiles, AFileFarTooLargeIsNotRead) {
     put(backupPath(), kGoodBackup);
     const FileKeyValueStore store(mainPath(), m_log);
     EXPECT_EQ(store.getInt("HINTS"), 7);
-    ASSERT_EQ(m_log.diagnostics.size(), 1u);
-    EXPECT_NE(m_log.diagnostics.front().find("larger"), std::string::npos) << m_log.diagnostics.front();
+    ASSERT_EQ(m_log.diagnostics().size(), 1u);
+    EXPECT_NE(m_log.diagnostics().front().find("larger"), std::string::npos) << m_log.diagnostics().front();
 }
 
 TEST_F(StoreFiles, MakesMissingFolders) {
@@ -254,7 +254,7 @@ TEST_F(StoreFiles, MakesMissingFolders) {
     store.setInt("HINTS", 3);
     store.flush();
     EXPECT_EQ(FileKeyValueStore(deep, m_log).getInt("HINTS"), 3);
-    EXPECT_TRUE(m_log.diagnostics.empty());
+    EXPECT_TRUE(m_log.diagnostics().empty());
 }
 
 // The tests run as root here, so permissions cannot block a write; a file standing where a folder
@@ -278,23 +278,23 @@ TEST_F(StoreFiles, AnUnwritablePlacePlaysOnFromMemoryAndSaysSoOnce) {
         } else {
             writeFile(c.blocker, "in the way");
         }
-        RecordingLog log;
+        CapturingLog log;
         FileKeyValueStore store(c.storePath, log);
-        log.diagnostics.clear();
+        log.clear();
         for (int hints = 3; hints > 0; --hints) {
             store.setInt("HINTS", hints);
             store.flush();
             EXPECT_EQ(store.getInt("HINTS"), hints);
         }
-        ASSERT_EQ(log.diagnostics.size(), 1u);
-        EXPECT_NE(log.diagnostics.front().find(c.storePath.string()), std::string::npos)
-            << log.diagnostics.front();
+        ASSERT_EQ(log.diagnostics().size(), 1u);
+        EXPECT_NE(log.diagnostics().front().find(c.storePath.string()), std::string::npos)
+            << log.diagnostics().front();
 
         // Once the way is clear the next flush saves what memory held.
         std::filesystem::remove_all(c.blocker);
         store.flush();
         EXPECT_EQ(FileKeyValueStore(c.storePath, log).getInt("HINTS"), 1);
-        EXPECT_EQ(log.diagnostics.size(), 1u);
+        EXPECT_EQ(log.diagnostics().size(), 1u);
     }
 }
 
@@ -378,11 +378,11 @@ protected:
         const auto kindBefore = kindAt(odd);
         const std::set<std::string> namesBefore = namesIn(odd.parent_path());
 
-        RecordingLog log;
+        CapturingLog log;
         {
             FileKeyValueStore store(mainPath(), log);
             EXPECT_EQ(store.getInt("HINTS"), where == Where::Main ? 7 : 2);
-            log.diagnostics.clear();
+            log.clear();
             store.setInt("HINTS", 1);
             store.flush();
             store.setInt("HINTS", 0);
@@ -390,8 +390,8 @@ protected:
             EXPECT_EQ(store.getInt("HINTS"), 0);
         }
         EXPECT_EQ(kindAt(odd), kindBefore);
-        ASSERT_EQ(log.diagnostics.size(), 1u);
-        const std::string& line = log.diagnostics.front();
+        ASSERT_EQ(log.diagnostics().size(), 1u);
+        const std::string& line = log.diagnostics().front();
         EXPECT_NE(line.find(odd.string()), std::string::npos) << line;
         EXPECT_NE(line.find(nameOf(node)), std::string::npos) << line;
         if (where == Where::Main) {
@@ -399,7 +399,7 @@ protected:
             EXPECT_EQ(namesIn(odd.parent_path()), namesBefore);
         } else {
             // The main file is still saved, without a backup.
-            RecordingLog reloadLog;
+            CapturingLog reloadLog;
             EXPECT_EQ(FileKeyValueStore(mainPath(), reloadLog).getInt("HINTS"), 0);
         }
     }
@@ -457,7 +457,7 @@ TEST_F(StoreFiles, ALinkedStoreSavesIntoTheFileTheLinkEndsAt) {
             std::filesystem::create_symlink(to, m_folder / link);
         }
         const std::set<std::string> linkFolderBefore = namesIn(m_folder / "save");
-        RecordingLog log;
+        CapturingLog log;
         {
             FileKeyValueStore store(mainPath(), log);
             EXPECT_EQ(store.path(), target);
@@ -467,18 +467,18 @@ TEST_F(StoreFiles, ALinkedStoreSavesIntoTheFileTheLinkEndsAt) {
             store.setInt("HINTS", 0);
             store.flush();
         }
-        EXPECT_TRUE(log.diagnostics.empty()) << log.diagnostics.front();
+        EXPECT_TRUE(log.diagnostics().empty()) << log.diagnostics().front();
         // The links stay links to where they pointed, and lead to the newest save.
         for (const auto& [link, to] : c.links) {
             EXPECT_TRUE(std::filesystem::is_symlink(m_folder / link)) << link;
             EXPECT_EQ(std::filesystem::read_symlink(m_folder / link), to) << link;
         }
-        RecordingLog reloadLog;
+        CapturingLog reloadLog;
         EXPECT_EQ(FileKeyValueStore(mainPath(), reloadLog).getInt("HINTS"), 0);
         // The backup (and every file of the save) lives beside the real file, not beside the link.
         EXPECT_EQ(FileKeyValueStore(target.string() + ".bak", reloadLog).getInt("HINTS"), 1);
         EXPECT_EQ(namesIn(m_folder / "save"), linkFolderBefore);
-        EXPECT_TRUE(reloadLog.diagnostics.empty()) << reloadLog.diagnostics.front();
+        EXPECT_TRUE(reloadLog.diagnostics().empty()) << reloadLog.diagnostics().front();
     }
 }
 
@@ -495,9 +495,9 @@ TEST_F(StoreFiles, ALinkThatLeadsNowhereIsLeftAsItIsAndNothingIsSaved) {
     EXPECT_TRUE(std::filesystem::is_symlink(mainPath()));
     EXPECT_EQ(std::filesystem::read_symlink(mainPath()), mainPath().filename());
     // One line for what was loaded, one for what is not saved.
-    ASSERT_EQ(m_log.diagnostics.size(), 2u);
-    EXPECT_NE(m_log.diagnostics[0].find(mainPath().string()), std::string::npos) << m_log.diagnostics[0];
-    EXPECT_NE(m_log.diagnostics[1].find("not saving"), std::string::npos) << m_log.diagnostics[1];
+    ASSERT_EQ(m_log.diagnostics().size(), 2u);
+    EXPECT_NE(m_log.diagnostics()[0].find(mainPath().string()), std::string::npos) << m_log.diagnostics()[0];
+    EXPECT_NE(m_log.diagnostics()[1].find("not saving"), std::string::npos) << m_log.diagnostics()[1];
 }
 
 TEST_F(StoreFiles, ALinkAtTheLockIsNeverFollowedAndNothingIsSaved) {
@@ -527,7 +527,7 @@ TEST_F(StoreFiles, ALinkAtTheLockIsNeverFollowedAndNothingIsSaved) {
         }
         std::filesystem::create_symlink(target, lock);
         const std::set<std::string> elsewhereBefore = namesIn(m_folder / "elsewhere");
-        RecordingLog log;
+        CapturingLog log;
         {
             FileKeyValueStore store(mainPath(), log);
             for (int hints = 1; hints >= 0; --hints) {
@@ -536,15 +536,15 @@ TEST_F(StoreFiles, ALinkAtTheLockIsNeverFollowedAndNothingIsSaved) {
                 EXPECT_EQ(store.getInt("HINTS"), hints);
             }
         }
-        ASSERT_EQ(log.diagnostics.size(), 1u);
-        EXPECT_NE(log.diagnostics.front().find(lock.string() + " is a symbolic link"), std::string::npos)
-            << log.diagnostics.front();
+        ASSERT_EQ(log.diagnostics().size(), 1u);
+        EXPECT_NE(log.diagnostics().front().find(lock.string() + " is a symbolic link"), std::string::npos)
+            << log.diagnostics().front();
         EXPECT_TRUE(std::filesystem::is_symlink(lock));
         EXPECT_EQ(namesIn(m_folder / "elsewhere"), elsewhereBefore);
         if (c.targetBytes) {
             EXPECT_EQ(readFile(target), *c.targetBytes);
         }
-        RecordingLog reloadLog;
+        CapturingLog reloadLog;
         EXPECT_EQ(FileKeyValueStore(mainPath(), reloadLog).getInt("HINTS"), 2);
     }
 }
@@ -552,7 +552,7 @@ TEST_F(StoreFiles, ALinkAtTheLockIsNeverFollowedAndNothingIsSaved) {
 TEST_F(StoreFiles, TheNewestRejectedMainFileIsTheOneKept) {
     for (const std::string damaged : {"first damaged file", "second damaged file"}) {
         put(mainPath(), damaged);
-        RecordingLog log;
+        CapturingLog log;
         FileKeyValueStore store(mainPath(), log);
         store.setInt("HINTS", 1);
         store.flush();
@@ -595,10 +595,10 @@ TEST_F(StoreFiles, AMainFileThatCannotBeReadIsNeverReplaced) {
         store.flush();
     }
     EXPECT_EQ(readFile(mainPath()), unreadable);
-    ASSERT_EQ(m_log.diagnostics.size(), 2u);
-    EXPECT_NE(m_log.diagnostics[0].find("loaded the backup"), std::string::npos) << m_log.diagnostics[0];
-    EXPECT_NE(m_log.diagnostics[1].find("not saving to " + mainPath().string()), std::string::npos)
-        << m_log.diagnostics[1];
+    ASSERT_EQ(m_log.diagnostics().size(), 2u);
+    EXPECT_NE(m_log.diagnostics()[0].find("loaded the backup"), std::string::npos) << m_log.diagnostics()[0];
+    EXPECT_NE(m_log.diagnostics()[1].find("not saving to " + mainPath().string()), std::string::npos)
+        << m_log.diagnostics()[1];
 }
 
 TEST_F(StoreFiles, ASecondStoreOnTheSameFilePlaysOnWithoutSavingAndSaysSoOnce) {
@@ -608,8 +608,8 @@ TEST_F(StoreFiles, ASecondStoreOnTheSameFilePlaysOnWithoutSavingAndSaysSoOnce) {
         if (folderAtStart) {
             put(mainPath(), kGoodMain);
         }
-        RecordingLog firstLog;
-        RecordingLog secondLog;
+        CapturingLog firstLog;
+        CapturingLog secondLog;
         FileKeyValueStore first(mainPath(), firstLog);
         {
             FileKeyValueStore second(mainPath(), secondLog);
@@ -626,26 +626,26 @@ TEST_F(StoreFiles, ASecondStoreOnTheSameFilePlaysOnWithoutSavingAndSaysSoOnce) {
             first.flush();
             EXPECT_EQ(second.getInt("HINTS"), 8);
         }
-        ASSERT_EQ(secondLog.diagnostics.size(), 1u);
-        EXPECT_NE(secondLog.diagnostics.front().find("another running copy"), std::string::npos)
-            << secondLog.diagnostics.front();
-        EXPECT_NE(secondLog.diagnostics.front().find(first.lockPath().string()), std::string::npos)
-            << secondLog.diagnostics.front();
-        EXPECT_TRUE(firstLog.diagnostics.empty()) << firstLog.diagnostics.front();
-        RecordingLog reloadLog;
+        ASSERT_EQ(secondLog.diagnostics().size(), 1u);
+        EXPECT_NE(secondLog.diagnostics().front().find("another running copy"), std::string::npos)
+            << secondLog.diagnostics().front();
+        EXPECT_NE(secondLog.diagnostics().front().find(first.lockPath().string()), std::string::npos)
+            << secondLog.diagnostics().front();
+        EXPECT_TRUE(firstLog.diagnostics().empty()) << firstLog.diagnostics().front();
+        CapturingLog reloadLog;
         const FileKeyValueStore reloaded(mainPath(), reloadLog);
         EXPECT_EQ(reloaded.getInt("Get_Level"), 4);
         EXPECT_EQ(reloaded.getInt("HINTS"), folderAtStart ? 2 : 0);
     }
     // The lock goes with the store that held it.
-    RecordingLog log;
+    CapturingLog log;
     {
         FileKeyValueStore store(mainPath(), log);
         store.setInt("HINTS", 5);
         store.flush();
     }
     EXPECT_EQ(FileKeyValueStore(mainPath(), log).getInt("HINTS"), 5);
-    EXPECT_TRUE(log.diagnostics.empty()) << log.diagnostics.front();
+    EXPECT_TRUE(log.diagnostics().empty()) << log.diagnostics().front();
 }
 
 TEST_F(StoreFiles, TemporaryFilesHaveNamesOfTheirOwnAndLeftoversAreRemoved) {
@@ -675,7 +675,7 @@ TEST_F(StoreFiles, TemporaryFilesHaveNamesOfTheirOwnAndLeftoversAreRemoved) {
     std::set<std::string> everything{"store.txt", "store.txt.lock"};
     std::set<std::string> kept{"store.txt", "store.txt.bak", "store.txt.lock"};
     {
-        RecordingLog holderLog;
+        CapturingLog holderLog;
         const FileKeyValueStore holder(mainPath(), holderLog);
         for (const Case& c : cases) {
             const std::filesystem::path path = folder / c.name;
@@ -690,7 +690,7 @@ TEST_F(StoreFiles, TemporaryFilesHaveNamesOfTheirOwnAndLeftoversAreRemoved) {
             }
         }
         // A copy without the lock removes nothing: they may be the holder's saves under way.
-        RecordingLog secondLog;
+        CapturingLog secondLog;
         FileKeyValueStore second(mainPath(), secondLog);
         second.setInt("HINTS", 9);
         second.flush();
@@ -702,7 +702,7 @@ TEST_F(StoreFiles, TemporaryFilesHaveNamesOfTheirOwnAndLeftoversAreRemoved) {
         store.flush();
     }
     EXPECT_EQ(FileKeyValueStore(mainPath(), m_log).getInt("HINTS"), 1);
-    EXPECT_TRUE(m_log.diagnostics.empty()) << m_log.diagnostics.front();
+    EXPECT_TRUE(m_log.diagnostics().empty()) << m_log.diagnostics().front();
     EXPECT_EQ(namesIn(folder), kept);
 }
 
@@ -737,16 +737,16 @@ TEST_F(StoreFiles, LoadedValuesOutsideTheGivenRangesAreBroughtInAndSaidOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
         put(mainPath(), engine::desktop::formatStoreFile(StoreValues{{c.key, {StoreType::Int, c.stored}}}));
-        RecordingLog log;
+        CapturingLog log;
         FileKeyValueStore store(mainPath(), log, kGameRanges);
         EXPECT_EQ(store.getInt(c.key), c.loaded);
         if (c.loaded == c.stored) {
-            EXPECT_TRUE(log.diagnostics.empty()) << log.diagnostics.front();
+            EXPECT_TRUE(log.diagnostics().empty()) << log.diagnostics().front();
         } else {
-            ASSERT_EQ(log.diagnostics.size(), 1u);
-            EXPECT_NE(log.diagnostics.front().find(std::string(c.key) + " " + std::to_string(c.stored)),
+            ASSERT_EQ(log.diagnostics().size(), 1u);
+            EXPECT_NE(log.diagnostics().front().find(std::string(c.key) + " " + std::to_string(c.stored)),
                       std::string::npos)
-                << log.diagnostics.front();
+                << log.diagnostics().front();
         }
         // The value brought in is what the next save writes.
         store.setBool("isRunMoreThanOnce", true);

@@ -4,22 +4,22 @@
 
 #include <gtest/gtest.h>
 
-using desktop_test::RecordingLog;
 using engine::desktop::LoggingAdService;
+using engine::memory::CapturingLog;
 
 namespace {
 
 TEST(LoggingAdService, EachCallLeavesOneDiagnosticLine) {
-    RecordingLog log;
+    CapturingLog log;
     LoggingAdService ads(log);
     ads.showBanner(1);
     ads.hideBanner();
     ads.hideBanner(1);
     ads.showFullScreenAd();
-    EXPECT_EQ(log.diagnostics, (std::vector<std::string>{"ads: showBanner 1", "ads: hideBanner",
-                                                         "ads: hideBanner 1", "ads: showFullScreenAd"}));
+    EXPECT_EQ(log.diagnostics(), (std::vector<std::string>{"ads: showBanner 1", "ads: hideBanner",
+                                                           "ads: hideBanner 1", "ads: showFullScreenAd"}));
     // An ad is not part of the game's own log.
-    EXPECT_TRUE(log.game.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 } // namespace

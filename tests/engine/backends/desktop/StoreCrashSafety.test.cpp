@@ -9,11 +9,11 @@
 #include <string>
 #include <unistd.h>
 
-using desktop_test::RecordingLog;
 using desktop_test::TempFolder;
 using engine::desktop::FileKeyValueStore;
 using engine::desktop::StoreType;
 using engine::desktop::StoreValues;
+using engine::memory::CapturingLog;
 using test_support::setAll;
 
 namespace {
@@ -40,7 +40,7 @@ const StoreValues kContentB = {{"isRunMoreThanOnce", {StoreType::Bool, 0}},
                                {"GET_LEVEL_NO", {StoreType::Int, 2}}};
 
 [[noreturn]] void flushForever(const std::filesystem::path& path) {
-    RecordingLog log;
+    CapturingLog log;
     FileKeyValueStore store(path, log);
     for (int i = 0; i < kChildFlushLimit; ++i) {
         setAll(store, i % 2 == 0 ? kContentA : kContentB);
@@ -72,13 +72,13 @@ TEST(StoreCrashSafety, AKillDuringFlushLeavesTheOldOrTheNewContent) {
         ASSERT_NO_FATAL_FAILURE(test_support::killPartWay(delayMicroseconds, [&] { flushForever(path); }));
         ++kills;
 
-        RecordingLog log;
+        CapturingLog log;
         const FileKeyValueStore store(path, log);
         const StoreValues& loaded = store.values();
         SCOPED_TRACE("round " + std::to_string(round) + ", kill after " + std::to_string(delayMicroseconds) +
                      " us");
         // The main file itself is always whole, so the loader never needs the backup here.
-        EXPECT_TRUE(log.diagnostics.empty()) << log.diagnostics.front();
+        EXPECT_TRUE(log.diagnostics().empty()) << log.diagnostics().front();
         EXPECT_TRUE(loaded == kInitial || loaded == kContentA || loaded == kContentB);
         seenA += loaded == kContentA ? 1 : 0;
         seenB += loaded == kContentB ? 1 : 0;

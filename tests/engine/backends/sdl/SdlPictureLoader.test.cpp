@@ -3,12 +3,12 @@
 // header promised a picture but whose body is broken still draws (the placeholder) and is reported once.
 
 #include "SdlTestSupport.hpp"
+#include "engine/backends/memory/MemoryServices.hpp"
 #include "engine/backends/sdl/SdlLibraries.hpp"
 #include "engine/backends/sdl/SdlRenderer.hpp"
 #include "engine/backends/sdl/SdlResourceProvider.hpp"
 #include "engine/backends/sdl/SdlSurfaceTarget.hpp"
 #include "tests/support/FileBytes.hpp"
-#include "tests/support/RecordingLog.hpp"
 
 #include <SDL.h>
 #include <chrono>
@@ -57,7 +57,7 @@ protected:
     SdlLibraries libraries{0};
     SdlSurfaceTarget target{kSide, kSide};
     sdltest::TempFolder folder;
-    test_support::RecordingLog log;
+    engine::memory::CapturingLog log;
 };
 
 TEST_F(SdlPictureLoaderTest, APictureGetsItsTextureAtItsFirstDrawAndNothingIfItNeverShows) {
@@ -105,7 +105,7 @@ TEST_F(SdlPictureLoaderTest, AFrameLooksTheSameWhoeverDecodedThePicture) {
     for (std::size_t i = 1; i < frames.size(); ++i) {
         EXPECT_EQ(frames[i], frames[0]) << "way " << i;
     }
-    EXPECT_TRUE(log.diagnostics.empty());
+    EXPECT_TRUE(log.diagnostics().empty());
 }
 
 TEST_F(SdlPictureLoaderTest, APrefetchHoldsOnlyTheLastListAndSkipsWhatIsNotQoi) {
@@ -183,7 +183,7 @@ TEST_F(SdlPictureLoaderTest, AFileBrokenBehindAGoodHeaderDrawsThePlaceholderAndI
     folder.write("cutpng.png", png.substr(0, png.size() / 2));
     for (const char* name : {"cut.png", "cutpng.png"}) {
         SCOPED_TRACE(name);
-        log.diagnostics.clear();
+        log.clear();
         SdlResourceProvider provider{target.renderer(), folder.path(), log};
         const auto image = provider.loadImage(name);
         ASSERT_TRUE(image) << "the header alone decides at load";
@@ -191,8 +191,8 @@ TEST_F(SdlPictureLoaderTest, AFileBrokenBehindAGoodHeaderDrawsThePlaceholderAndI
         const std::vector<Color4B> pixels = drawn(provider, image->handle);
         EXPECT_EQ(pixels.front(), (Color4B{255, 0, 255, 255})) << "the placeholder's magenta corner";
         static_cast<void>(drawn(provider, image->handle));
-        ASSERT_EQ(log.diagnostics.size(), 1u);
-        EXPECT_NE(log.diagnostics.front().find(name), std::string::npos) << log.diagnostics.front();
+        ASSERT_EQ(log.diagnostics().size(), 1u);
+        EXPECT_NE(log.diagnostics().front().find(name), std::string::npos) << log.diagnostics().front();
     }
 }
 

@@ -12,7 +12,6 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/Sprite.hpp"
 #include "tests/support/GoldenImage.hpp"
-#include "tests/support/RecordingLog.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -49,7 +48,7 @@ protected:
     SdlLibraries libraries{0};
     SdlSurfaceTarget target{400, 200};
     sdltest::TempFolder folder;
-    test_support::RecordingLog log;
+    engine::memory::CapturingLog log;
     SdlResourceProvider provider{target.renderer(), folder.path(), log};
     SdlRenderer renderer{target.renderer(), provider.textures(), {200.0f, 200.0f}, log};
 };
@@ -357,7 +356,7 @@ TEST(SdlRendererScaling, FullFramePicturesShowTheSamePixelsAsSdlsOwnScaledCopy) 
         SdlSurfaceTarget drawn{c.outputWidth, c.outputHeight};
         SdlSurfaceTarget expected{c.outputWidth, c.outputHeight};
         ASSERT_TRUE(drawn.ok() && expected.ok());
-        test_support::RecordingLog log;
+        engine::memory::CapturingLog log;
         SdlResourceProvider drawnPictures{drawn.renderer(), folder.path(), log};
         SdlResourceProvider expectedPictures{expected.renderer(), folder.path(), log};
         const auto backdrop = drawnPictures.loadImage("backdrop.png");

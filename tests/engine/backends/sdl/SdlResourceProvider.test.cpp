@@ -1,9 +1,9 @@
 #include "engine/backends/sdl/SdlResourceProvider.hpp"
 
 #include "SdlTestSupport.hpp"
+#include "engine/backends/memory/MemoryServices.hpp"
 #include "engine/backends/sdl/SdlLibraries.hpp"
 #include "engine/backends/sdl/SdlSurfaceTarget.hpp"
-#include "tests/support/RecordingLog.hpp"
 
 #include <SDL.h>
 #include <functional>
@@ -26,7 +26,7 @@ protected:
     SdlLibraries libraries{0};
     SdlSurfaceTarget target{kPlaceholderSize, kPlaceholderSize};
     sdltest::TempFolder folder;
-    test_support::RecordingLog log;
+    engine::memory::CapturingLog log;
     SdlResourceProvider provider{target.renderer(), folder.path(), log};
 };
 

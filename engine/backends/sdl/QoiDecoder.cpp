@@ -191,7 +191,7 @@ bool decodeQoi(std::string_view bytes, std::uint8_t* pixels, std::ptrdiff_t pitc
                 pixel.b = plus(pixel.b, green - 8 + (second & 0x0f));
                 break;
             }
-            default:
+            case kOpRun:
                 count = static_cast<std::size_t>(operation & 0x3f) + 1;
                 break;
             }

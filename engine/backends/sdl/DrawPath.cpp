@@ -20,8 +20,6 @@ public:
         const TextureTint tint(texture, color);
         copyWholeOrClipped(m_calls, texture, copy, area.frame, clip);
     }
-    void outputSized(int /*width*/, int /*height*/) override {}
-    void frameShown() override {}
 
 private:
     SdlDrawCalls& m_calls;
@@ -29,9 +27,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<DrawPath> makeDrawPath(SdlDrawCalls& calls) {
+std::unique_ptr<DrawPath> makeDrawPath(SdlDrawCalls& calls, SdlPictures& pictures) {
     if (isSoftwareRenderer(calls.renderer())) {
-        return std::make_unique<SoftwareDrawPath>(calls);
+        return std::make_unique<SoftwareDrawPath>(calls, pictures);
     }
     return std::make_unique<AcceleratedDrawPath>(calls);
 }

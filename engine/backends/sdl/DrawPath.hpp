@@ -2,6 +2,7 @@
 
 #include "engine/backends/sdl/QuadGeometry.hpp"
 #include "engine/backends/sdl/SdlDrawCalls.hpp"
+#include "engine/backends/sdl/SdlPictures.hpp"
 #include "engine/services/ResourceProvider.hpp"
 
 #include <memory>
@@ -27,15 +28,11 @@ public:
     virtual void copyUpright(SDL_Texture* texture, TextureHandle picture, const UprightCopy& copy,
                              const PixelRect& translucent, Color4B color, const DrawArea& area,
                              bool clip) = 0;
-    // The output is now width x height pixels.
-    virtual void outputSized(int width, int height) = 0;
-    // A frame was shown.
-    virtual void frameShown() = 0;
 };
 
 // The path for the renderer the calls draw with: SoftwareDrawPath for SDL's software renderer, a plain
 // one for a graphics card, which needs neither prescaled copies nor parts.
-[[nodiscard]] std::unique_ptr<DrawPath> makeDrawPath(SdlDrawCalls& calls);
+[[nodiscard]] std::unique_ptr<DrawPath> makeDrawPath(SdlDrawCalls& calls, SdlPictures& pictures);
 
 // The copy as one SDL copy, or, where `clip`, cut to the frame in whole texels (visibleSpans).
 void copyWholeOrClipped(SdlDrawCalls& calls, SDL_Texture* texture, const UprightCopy& copy,

@@ -39,8 +39,8 @@ void PrescaleCache::drop(bool all) {
     });
 }
 
-SDL_Texture* PrescaleCache::copyOf(TextureHandle picture, SDL_Texture* texture, int width, int height,
-                                   const PixelRect& frame) {
+SDL_Texture* PrescaleCache::copyOf(SdlDrawCalls& calls, TextureHandle picture, SDL_Texture* texture,
+                                   int width, int height, const PixelRect& frame, std::size_t room) {
     const auto found = std::find_if(m_copies.begin(), m_copies.end(), [&](const Copy& copy) {
         return copy.picture == picture && copy.width == width && copy.height == height;
     });
@@ -52,38 +52,37 @@ SDL_Texture* PrescaleCache::copyOf(TextureHandle picture, SDL_Texture* texture, 
     }
     const bool firstSeenNow = found->lastDrawn == m_frames && found->texture == nullptr;
     found->lastDrawn = m_frames;
-    if (found->texture != nullptr || firstSeenNow || heldBytes() + found->bytes() > m_budget) {
+    if (found->texture != nullptr || firstSeenNow || found->bytes() > room) {
         return found->texture;
     }
-    found->texture = scaled(texture, width, height, frame);
+    found->texture = scaled(calls, texture, width, height, frame);
     return found->texture;
 }
 
-SDL_Texture* PrescaleCache::scaled(SDL_Texture* texture, int width, int height, const PixelRect& frame) {
+SDL_Texture* PrescaleCache::scaled(SdlDrawCalls& calls, SDL_Texture* texture, int width, int height,
+                                   const PixelRect& frame) {
     // In the picture's own format: SDL then scales straight into it, and blends it as it would blend the
     // picture.
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;
     int sourceWidth = 0;
     int sourceHeight = 0;
     SDL_QueryTexture(texture, &format, nullptr, &sourceWidth, &sourceHeight);
-    SDL_Texture* copy =
-        SDL_CreateTexture(m_calls.renderer(), format, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* copy = SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (copy == nullptr) {
         return nullptr;
     }
-    SDL_Texture* drawingInto = SDL_GetRenderTarget(m_calls.renderer());
+    SDL_Texture* drawingInto = SDL_GetRenderTarget(m_renderer);
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &blend);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    const bool made =
-        m_calls.target(copy) &&
-        m_calls.copy(texture, PixelRect{0, 0, sourceWidth, sourceHeight},
-                     OutputRect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
+    const bool made = calls.target(copy) && calls.copy(texture, PixelRect{0, 0, sourceWidth, sourceHeight},
+                                                       OutputRect{0.0f, 0.0f, static_cast<float>(width),
+                                                                  static_cast<float>(height)});
     SDL_SetTextureBlendMode(texture, blend);
-    m_calls.target(drawingInto);
+    calls.target(drawingInto);
     // Back on the window, its clip to the frame holds again; a capture has none.
     if (drawingInto == nullptr) {
-        m_calls.clip(&frame);
+        calls.clip(&frame);
     }
     if (!made) {
         SDL_DestroyTexture(copy);

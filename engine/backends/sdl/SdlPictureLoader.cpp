@@ -74,7 +74,7 @@ SdlPictureLoader::~SdlPictureLoader() {
     }
 }
 
-void SdlPictureLoader::requireClient() const {
+void SdlPictureLoader::requireClient() {
     const std::thread::id caller = std::this_thread::get_id();
     if (!m_client) {
         m_client = caller;

@@ -109,7 +109,7 @@ private:
     void work();
     void startWorker();
     // Ends the process unless called from the client's thread. The lock is held.
-    void requireClient() const;
+    void requireClient();
 
     Decoder m_decoder;
     mutable std::mutex m_mutex;
@@ -122,7 +122,7 @@ private:
     // Jobs the worker is decoding now.
     int m_decoding = 0;
     bool m_stopping = false;
-    mutable std::optional<std::thread::id> m_client;
+    std::optional<std::thread::id> m_client;
     std::thread m_worker;
 };
 

@@ -1,7 +1,5 @@
 #include "engine/backends/sdl/SdlRenderer.hpp"
 
-#include "engine/backends/sdl/PictureMemory.hpp"
-
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
@@ -27,11 +25,10 @@ SDL_Vertex vertexOf(Vec2 position, Vec2 uv, Color4B color) {
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SdlTextureTable& textures, Size visibleSize,
-                         LogSink& log)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlPictures& pictures, Size visibleSize, LogSink& log)
     : m_calls(renderer)
-    , m_path(makeDrawPath(m_calls))
-    , m_textures(textures)
+    , m_path(makeDrawPath(m_calls, pictures))
+    , m_pictures(pictures)
     , m_log(log)
     , m_visible(visibleSize)
     , m_mapping(Letterbox::fit(visibleSize, visibleSize)) {}
@@ -57,7 +54,6 @@ void SdlRenderer::useWindow() {
         height = static_cast<int>(m_visible.height);
     }
     m_output = PixelRect{0, 0, width, height};
-    m_path->outputSized(width, height);
     m_mapping = Letterbox::fit({static_cast<float>(width), static_cast<float>(height)}, m_visible);
 }
 
@@ -73,11 +69,9 @@ void SdlRenderer::beginFrame() {
 void SdlRenderer::endFrame() {
     m_calls.clip(nullptr);
     m_calls.present();
-    m_path->frameShown();
     // The frame is shown: pictures decoded ahead become textures now rather than in the frame a tap opens,
-    // and what was given back before the last frames goes back to the system.
-    m_textures.makeAhead();
-    PictureMemory::ofProcess().frameShown();
+    // and memory of pictures not on screen goes back.
+    m_pictures.frameShown();
 }
 
 void SdlRenderer::drawQuad(SDL_Texture* texture, const Corners& corners, const Corners& uv, Color4B color,
@@ -121,7 +115,7 @@ void SdlRenderer::drawUprightQuad(SDL_Texture* texture, TextureHandle picture, c
     // Where the picture is not opaque; particles and captures are taken as translucent throughout.
     PixelRect translucent = copy->source;
     if (picture != 0) {
-        const SDL_Rect known = m_textures.translucent(picture);
+        const SDL_Rect known = m_pictures.translucent(picture);
         translucent = PixelRect{known.x, known.y, known.w, known.h};
     }
     m_path->copyUpright(texture, picture, *copy, translucent, color, DrawArea{frame, m_output}, clip);
@@ -183,7 +177,7 @@ void SdlRenderer::drawImage(TextureHandle texture, Size size, const Affine& toWo
     if (liesOutside(corners, m_mapping.outputArea())) {
         return;
     }
-    SDL_Texture* sdlTexture = m_textures.find(texture);
+    SDL_Texture* sdlTexture = m_pictures.texture(texture);
     if (sdlTexture == nullptr) {
         return;
     }
@@ -192,7 +186,7 @@ void SdlRenderer::drawImage(TextureHandle texture, Size size, const Affine& toWo
 
 void SdlRenderer::drawParticle(TextureHandle texture, Vec2 center, float size, float rotation, Color4B color,
                                bool additive) {
-    SDL_Texture* sdlTexture = texture == 0 ? softDot() : m_textures.find(texture);
+    SDL_Texture* sdlTexture = texture == 0 ? softDot() : m_pictures.texture(texture);
     if (sdlTexture == nullptr || color.a == 0 || size <= 0.0f) {
         return;
     }

@@ -4,7 +4,7 @@
 #include "engine/backends/sdl/Letterbox.hpp"
 #include "engine/backends/sdl/QuadGeometry.hpp"
 #include "engine/backends/sdl/SdlDrawCalls.hpp"
-#include "engine/backends/sdl/SdlTextureTable.hpp"
+#include "engine/backends/sdl/SdlPictures.hpp"
 #include "engine/services/LogSink.hpp"
 #include "engine/services/Renderer.hpp"
 
@@ -27,15 +27,15 @@ namespace engine::sdl {
 // (SoftwareDrawPath spares SDL's software renderer work without changing its pixels).
 class SdlRenderer final : public Renderer {
 public:
-    // The renderer, the texture table and the log must outlive this object.
-    SdlRenderer(SDL_Renderer* renderer, const SdlTextureTable& textures, Size visibleSize, LogSink& log);
+    // The renderer, the pictures and the log must outlive this object.
+    SdlRenderer(SDL_Renderer* renderer, SdlPictures& pictures, Size visibleSize, LogSink& log);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void beginFrame() override;
-    // Shows the frame (a software renderer on a surface keeps it there for a screenshot), then makes
-    // textures of pictures decoded ahead (SdlTextureTable::makeAhead).
+    // Shows the frame (a software renderer on a surface keeps it there for a screenshot), then tells
+    // the pictures (SdlPictures::frameShown).
     void endFrame() override;
     void drawImage(TextureHandle texture, Size size, const Affine& toWorld, Color4B modulate) override;
     void drawParticle(TextureHandle texture, Vec2 center, float size, float rotation, Color4B color,
@@ -75,7 +75,7 @@ private:
 
     SdlDrawCalls m_calls;
     std::unique_ptr<DrawPath> m_path;
-    const SdlTextureTable& m_textures;
+    SdlPictures& m_pictures;
     LogSink& m_log;
     Size m_visible;
     Letterbox m_mapping;

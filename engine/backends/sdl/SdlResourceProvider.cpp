@@ -64,7 +64,7 @@ std::optional<ImageData> SdlResourceProvider::adopt(const SurfacePtr& surface) {
     const int width = surface->w;
     const int height = surface->h;
     SDL_Rect translucent{};
-    SDL_Texture* texture = SdlTextureTable::textureOf(m_renderer, surface, &translucent);
+    SDL_Texture* texture = SdlPictures::textureOf(m_renderer, surface, &translucent);
     if (texture == nullptr) {
         return std::nullopt;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/backends/sdl/SdlFontCache.hpp"
-#include "engine/backends/sdl/SdlTextureTable.hpp"
+#include "engine/backends/sdl/SdlPictures.hpp"
 #include "engine/services/ResourceProvider.hpp"
 
 #include <cstddef>
@@ -41,9 +41,9 @@ public:
     // A new 64 x 64 magenta and black checker each time.
     ImageData placeholder() override;
 
-    [[nodiscard]] const SdlTextureTable& textures() const { return m_textures; }
-    [[nodiscard]] SdlTextureTable& textures() { return m_textures; }
-    [[nodiscard]] SdlPictureLoader& loader() const { return m_textures.loader(); }
+    [[nodiscard]] const SdlPictures& textures() const { return m_textures; }
+    [[nodiscard]] SdlPictures& textures() { return m_textures; }
+    [[nodiscard]] SdlPictureLoader& loader() { return m_textures.loader(); }
     [[nodiscard]] const std::filesystem::path& folder() const { return m_folder; }
 
     // Particle definitions are a few kilobytes; a text resource beyond this is not ours.
@@ -58,7 +58,7 @@ private:
 
     SDL_Renderer* m_renderer;
     std::filesystem::path m_folder;
-    SdlTextureTable m_textures;
+    SdlPictures m_textures;
     SdlFontCache m_fonts;
 };
 

@@ -7,11 +7,9 @@ namespace engine::sdl {
 namespace {
 
 // A picture is scaled ahead when it is drawn over at least a sixteenth of the frame and at most twice
-// the frame's width and height (a copy then holds at most four frames' pixels), ...
+// the frame's width and height (a copy then holds at most four frames' pixels).
 constexpr float kPrescaleSmallestShare = 1.0f / 16.0f;
 constexpr float kPrescaleLargest = 2.0f;
-// ... while all copies together hold no more than this many frames' pixels.
-constexpr std::size_t kPrescaleBudgetFrames = 4;
 
 bool worthPrescaling(const OutputRect& target, const PixelRect& frame) {
     const auto frameWidth = static_cast<float>(frame.w);
@@ -21,11 +19,6 @@ bool worthPrescaling(const OutputRect& target, const PixelRect& frame) {
 }
 
 } // namespace
-
-void SoftwareDrawPath::outputSized(int width, int height) {
-    m_prescaled.setBudget(kPrescaleBudgetFrames * static_cast<std::size_t>(width) *
-                          static_cast<std::size_t>(height) * 4);
-}
 
 void SoftwareDrawPath::copyUpright(SDL_Texture* texture, TextureHandle picture, const UprightCopy& copy,
                                    const PixelRect& translucent, Color4B color, const DrawArea& area,
@@ -58,7 +51,8 @@ SoftwareDrawPath::Drawn SoftwareDrawPath::prescaledIfWorth(const Drawn& picture,
     if (clippedBySdl || (scaledTo.w == source.w && scaledTo.h == source.h)) {
         return picture;
     }
-    SDL_Texture* copy = m_prescaled.copyOf(handle, picture.texture, scaledTo.w, scaledTo.h, area.frame);
+    SDL_Texture* copy =
+        m_pictures.prescaled(m_calls, handle, picture.texture, scaledTo.w, scaledTo.h, area.frame);
     if (copy == nullptr) {
         return picture;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/backends/sdl/DrawPath.hpp"
-#include "engine/backends/sdl/PrescaleCache.hpp"
+#include "engine/backends/sdl/SdlPictures.hpp"
 
 namespace engine::sdl {
 
@@ -10,8 +10,8 @@ namespace engine::sdl {
 // - A picture drawn at its own size is copied in parts: what lies outside its translucent part without
 //   blending, which gives the same pixels several times faster, and only the translucent part blended.
 // - A large picture drawn at another size than its own (the full-frame layers whenever the frame is not
-//   1024 x 768 output pixels) is drawn from a copy scaled once to that size (PrescaleCache). Which texel
-//   lands on which pixel is the same as SDL's scaled copy gives, and so is every pixel where no partial
+//   1024 x 768 output pixels) is drawn from a copy scaled once to that size (SdlPictures::prescaled). Which
+//   texel lands on which pixel is the same as SDL's scaled copy gives, and so is every pixel where no partial
 //   alpha is blended, and every pixel with SDL's filtered scaling (a window's). One case differs: with
 //   SDL's nearest-texel scaling (the off-screen target's), a partly transparent texel of a picture
 //   wholly inside the frame is blended as SDL blends at one size, which rounds differently from its
@@ -21,15 +21,13 @@ namespace engine::sdl {
 //   of its own (the frame's edge inside a pixel) is left to SDL.
 class SoftwareDrawPath final : public DrawPath {
 public:
-    // The calls must outlive the path.
-    explicit SoftwareDrawPath(SdlDrawCalls& calls)
+    // The calls and the pictures must outlive the path.
+    SoftwareDrawPath(SdlDrawCalls& calls, SdlPictures& pictures)
         : m_calls(calls)
-        , m_prescaled(calls) {}
+        , m_pictures(pictures) {}
 
     void copyUpright(SDL_Texture* texture, TextureHandle picture, const UprightCopy& copy,
                      const PixelRect& translucent, Color4B color, const DrawArea& area, bool clip) override;
-    void outputSized(int width, int height) override;
-    void frameShown() override { m_prescaled.frameShown(); }
 
 private:
     // What is drawn: the picture, or its copy scaled ahead to the size it is drawn at.
@@ -43,7 +41,7 @@ private:
     void copyOpaqueApart(const Drawn& drawn);
 
     SdlDrawCalls& m_calls;
-    PrescaleCache m_prescaled;
+    SdlPictures& m_pictures;
 };
 
 } // namespace engine::sdl

@@ -6,6 +6,7 @@
 #include "engine/core/FrameRate.hpp"
 #include "game/app/launch_entry.hpp"
 #include "game/state/game_state.hpp"
+#include "shell/ProcessMemory.hpp"
 
 #include <SDL.h>
 #include <cmath>
@@ -89,6 +90,8 @@ private:
 
 SdlGame::SdlGame(const std::filesystem::path& resourceFolder, const SavedProgress& saved,
                  engine::Size visible, Output output) {
+    // As main does, so that what the game's process holds is measured here.
+    shell::useGameMemorySettings();
     useDummyDrivers(output);
     m_libraries = std::make_unique<engine::sdl::SdlLibraries>(SDL_INIT_VIDEO);
     if (!m_libraries->ok()) {

@@ -44,7 +44,7 @@ protected:
     std::vector<Color4B> drawn(SdlResourceProvider& provider, TextureHandle handle) {
         SDL_SetRenderDrawColor(target.renderer(), 255, 255, 255, 255);
         SDL_RenderClear(target.renderer());
-        SDL_RenderCopy(target.renderer(), provider.textures().find(handle), nullptr, nullptr);
+        SDL_RenderCopy(target.renderer(), provider.textures().texture(handle), nullptr, nullptr);
         std::vector<Color4B> pixels;
         for (int y = 0; y < kSide; ++y) {
             for (int x = 0; x < kSide; ++x) {
@@ -66,9 +66,9 @@ TEST_F(SdlPictureLoaderTest, APictureGetsItsTextureAtItsFirstDrawAndNothingIfItN
     const auto hidden = provider.loadImage("b.png");
     ASSERT_TRUE(shown && hidden);
     EXPECT_EQ(shown->width, kSide);
-    EXPECT_FALSE(provider.textures().hasTexture(shown->handle));
-    EXPECT_NE(provider.textures().find(shown->handle), nullptr);
-    EXPECT_TRUE(provider.textures().hasTexture(shown->handle));
+    EXPECT_EQ(provider.textures().state(shown->handle), PictureState::Named);
+    EXPECT_NE(provider.textures().texture(shown->handle), nullptr);
+    EXPECT_EQ(provider.textures().state(shown->handle), PictureState::Texture);
     provider.release(hidden->handle);
     provider.loader().finishQueued();
     EXPECT_EQ(provider.loader().decodedCount(), 0u) << "a released picture's decoding is kept";
@@ -90,14 +90,20 @@ TEST_F(SdlPictureLoaderTest, AFrameLooksTheSameWhoeverDecodedThePicture) {
             provider.loader().finishQueued();
             EXPECT_EQ(provider.loader().decodedCount(), 1u);
         }
-        if (way == Way::MadeAhead) {
-            provider.textures().makeAhead();
-            EXPECT_EQ(provider.textures().madeAheadCount(), 1u);
-            EXPECT_EQ(provider.loader().decodedCount(), 0u) << "the surface stays beside its texture";
-        }
         const auto image = provider.loadImage(way == Way::Png ? "c.png" : "a.png");
         ASSERT_TRUE(image);
+        const bool named = way == Way::AtTheDraw || way == Way::Png;
+        EXPECT_EQ(provider.textures().state(image->handle),
+                  named ? PictureState::Named : PictureState::OnLoader);
+        if (way == Way::MadeAhead) {
+            provider.textures().frameShown();
+            EXPECT_EQ(provider.textures().madeAheadCount(), 1u);
+            EXPECT_EQ(provider.loader().decodedCount(), 0u) << "the surface stays beside its texture";
+            EXPECT_EQ(provider.textures().state(image->handle), PictureState::MadeAhead);
+        }
         frames.push_back(drawn(provider, image->handle));
+        EXPECT_EQ(provider.textures().state(image->handle), PictureState::Texture);
+        EXPECT_EQ(provider.textures().heldBytes(image->handle), std::size_t{kSide} * kSide * 4);
         EXPECT_EQ(provider.loader().decodedCount(), 0u) << "the surface stays beside its texture";
         EXPECT_EQ(provider.textures().madeAheadCount(), 0u)
             << "a texture made ahead stays beside the drawn one";
@@ -124,7 +130,7 @@ TEST_F(SdlPictureLoaderTest, TexturesMadeAheadGoWithTheListThatNamedThem) {
     SdlResourceProvider provider{target.renderer(), folder.path(), log};
     const auto settle = [&] {
         provider.loader().finishQueued();
-        provider.textures().makeAhead();
+        provider.textures().frameShown();
     };
     provider.prefetchImages({"a.png", "b.png"});
     settle();

@@ -394,9 +394,11 @@ TEST(SdlRendererScaling, FullFramePicturesShowTheSamePixelsAsSdlsOwnScaledCopy) 
             SDL_SetRenderDrawBlendMode(plain, SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(plain, 30, 90, 160, 255);
             SDL_RenderFillRectF(plain, &whole);
-            SDL_RenderCopyF(plain, expectedPictures.textures().find(plainBackdrop->handle), nullptr, &whole);
+            SDL_RenderCopyF(plain, expectedPictures.textures().texture(plainBackdrop->handle), nullptr,
+                            &whole);
             if (withLayer) {
-                SDL_RenderCopyF(plain, expectedPictures.textures().find(plainLayer->handle), nullptr, &whole);
+                SDL_RenderCopyF(plain, expectedPictures.textures().texture(plainLayer->handle), nullptr,
+                                &whole);
             }
             SDL_RenderPresent(plain);
             // Which texel lands on which pixel is SDL's own: exact wherever no partial alpha is blended.

@@ -38,9 +38,9 @@ TEST_F(SdlResourceProviderTest, AnImageBecomesATextureOfItsSize) {
     EXPECT_EQ(image->width, 30);
     EXPECT_EQ(image->height, 20);
     EXPECT_EQ(image->bytes, 30u * 20u * 4u);
-    EXPECT_NE(provider.textures().find(image->handle), nullptr);
+    EXPECT_NE(provider.textures().texture(image->handle), nullptr);
     provider.release(image->handle);
-    EXPECT_EQ(provider.textures().find(image->handle), nullptr);
+    EXPECT_EQ(provider.textures().texture(image->handle), nullptr);
 }
 
 // The pack stores "name.png" as "name.qoi"; a PNG of the asked name is read where the QOI is not there.
@@ -203,7 +203,7 @@ TEST_F(SdlResourceProviderTest, ThePlaceholderIsAMagentaAndBlackChecker) {
     EXPECT_EQ(image.width, kPlaceholderSize);
     EXPECT_EQ(image.height, kPlaceholderSize);
 
-    SDL_Texture* texture = provider.textures().find(image.handle);
+    SDL_Texture* texture = provider.textures().texture(image.handle);
     ASSERT_NE(texture, nullptr);
     SDL_RenderCopy(target.renderer(), texture, nullptr, nullptr);
     const Color4B magenta{255, 0, 255, 255};

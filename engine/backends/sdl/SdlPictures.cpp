@@ -41,7 +41,7 @@ SdlPictures::SdlPictures(SDL_Renderer* renderer, LogSink& log)
     : m_renderer(renderer)
     , m_log(log)
     , m_software(isSoftwareRenderer(renderer))
-    , m_pool(renderer)
+    , m_pool(renderer, m_software)
     , m_prescaled(renderer) {}
 
 SdlPictures::~SdlPictures() {

@@ -47,12 +47,13 @@ enum class PictureState {
 //   pool when the prefetch list drops the picture.
 // - Texture: the entry's texture, given to the pool when the handle is released. A prescaled copy of it
 //   (PrescaleCache) is this owner's too, and goes when not drawn for half a second.
-// Textures given back wait in the pool (TexturePool) for the next picture of their size, and are
-// destroyed a couple of frames later. Everything not on screen (decoded ahead, made ahead, prescaled,
-// kept for reuse) shares one budget, kOffscreenBudget; what the pool keeps is trimmed to it once a
-// frame, and no copy is scaled or texture made ahead beyond it. Memory goes back at one moment: after a
-// frame is shown (frameShown). Any picture a frame shows is decoded by the draw that needs it if nothing
-// got there first, so what a frame shows never depends on the loader.
+// On SDL's software renderer, textures given back wait in the pool (TexturePool) for the next picture
+// of their size, and are destroyed a couple of frames later; a graphics card's are destroyed at once.
+// Everything not on screen (decoded ahead, made ahead, prescaled, kept for reuse) shares one budget,
+// kOffscreenBudget; what the pool keeps is trimmed to it once a frame, and no copy is scaled beyond it.
+// Memory goes back at one moment: after a frame is shown (frameShown). Any picture a frame shows is
+// decoded by the draw that needs it if nothing got there first, so what a frame shows never depends on
+// the loader.
 class SdlPictures {
 public:
     // Pictures found broken when decoded are reported to `log`; the renderer and the log must outlive

@@ -34,7 +34,7 @@ void TexturePool::giveBack(SDL_Texture* texture) {
         return;
     }
     Kept kept{texture};
-    if (SDL_QueryTexture(texture, &kept.format, &kept.access, &kept.width, &kept.height) != 0 ||
+    if (SDL_QueryTexture(texture, &kept.format, &kept.access, &kept.width, &kept.height) != 0 || !m_keeps ||
         kept.bytes() < kSmallestKept) {
         SDL_DestroyTexture(texture);
         return;

@@ -18,9 +18,12 @@ namespace engine::sdl {
 // back after a couple of frames, so the memory held between scene changes is what it was.
 class TexturePool {
 public:
-    // The renderer must outlive the pool.
-    explicit TexturePool(SDL_Renderer* renderer)
-        : m_renderer(renderer) {}
+    // The renderer must outlive the pool. Where `keeps` is false (a graphics card, whose textures live in
+    // the driver's memory and whose first use costs no page faults of ours) nothing is kept: a texture
+    // given back is destroyed at once.
+    TexturePool(SDL_Renderer* renderer, bool keeps)
+        : m_renderer(renderer)
+        , m_keeps(keeps) {}
     ~TexturePool();
     TexturePool(const TexturePool&) = delete;
     TexturePool& operator=(const TexturePool&) = delete;
@@ -61,6 +64,7 @@ private:
     void dropOldest();
 
     SDL_Renderer* m_renderer;
+    bool m_keeps = true;
     // Given back, oldest first.
     std::vector<Kept> m_kept;
     std::size_t m_keptBytes = 0;

@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(TexturePoolTest, ATextureGivenBackServesTheNextOfItsKindOnlyUntilAFewFramesAreShown) {
-    TexturePool pool(target.renderer());
+    TexturePool pool(target.renderer(), true);
     SDL_Texture* first = pool.take(kFormat, kAccess, 512, 256);
     ASSERT_NE(first, nullptr);
     SDL_SetTextureAlphaMod(first, 10);
@@ -53,7 +53,7 @@ TEST_F(TexturePoolTest, ATextureGivenBackServesTheNextOfItsKindOnlyUntilAFewFram
 }
 
 TEST_F(TexturePoolTest, TrimmingKeepsAtMostTheBytesAskedForTheNewestLast) {
-    TexturePool pool(target.renderer());
+    TexturePool pool(target.renderer(), true);
     SDL_Texture* older = pool.take(kFormat, kAccess, 256, 256);
     SDL_Texture* newer = pool.take(kFormat, kAccess, 512, 256);
     pool.giveBack(older);

@@ -58,8 +58,85 @@ struct Pixel {
 };
 static_assert(sizeof(Pixel) == 4);
 
+using PixelIndex = std::array<Pixel, kIndexSize>;
+
+// The reference decoder's index starts all zeroes, alpha too, unlike the pixel before the first.
+PixelIndex emptyIndex() {
+    PixelIndex index{};
+    for (Pixel& pixel : index) {
+        pixel.a = 0;
+    }
+    return index;
+}
+
 std::uint8_t plus(std::uint8_t channel, int difference) {
     return static_cast<std::uint8_t>(channel + difference);
+}
+
+// What decoding carries from one operation to the next. The helpers below take it whole and are kept
+// inline, so that the hot loop of every picture load keeps `at` and the pixel in registers.
+struct DecoderState {
+    const std::uint8_t* data;
+    std::size_t at;
+    Pixel pixel;
+    PixelIndex seen;
+};
+
+inline void readColour(DecoderState& state) {
+    state.pixel.r = state.data[state.at];
+    state.pixel.g = state.data[state.at + 1];
+    state.pixel.b = state.data[state.at + 2];
+    state.at += 3;
+}
+
+inline void addSmallDifference(Pixel& pixel, std::uint8_t operation) {
+    pixel.r = plus(pixel.r, ((operation >> 4) & 0x03) - 2);
+    pixel.g = plus(pixel.g, ((operation >> 2) & 0x03) - 2);
+    pixel.b = plus(pixel.b, (operation & 0x03) - 2);
+}
+
+// Red and blue differ from the pixel before by green's difference and a little more, given in `second`.
+inline void addLumaDifference(Pixel& pixel, std::uint8_t operation, std::uint8_t second) {
+    const int green = (operation & 0x3f) - 32;
+    pixel.r = plus(pixel.r, green - 8 + (second >> 4));
+    pixel.g = plus(pixel.g, green);
+    pixel.b = plus(pixel.b, green - 8 + (second & 0x0f));
+}
+
+// One of the operations told apart by their top two bits; gives how many pixels it stands for.
+inline std::size_t applyTaggedOperation(DecoderState& state, std::uint8_t operation) {
+    switch (operation & kOpKindMask) {
+    case kOpIndex:
+        state.pixel = state.seen[operation];
+        break;
+    case kOpDiff:
+        addSmallDifference(state.pixel, operation);
+        break;
+    case kOpLuma:
+        addLumaDifference(state.pixel, operation, state.data[state.at++]);
+        break;
+    case kOpRun:
+        return static_cast<std::size_t>(operation & 0x3f) + 1;
+    }
+    return 1;
+}
+
+// Reads the operation at `state.at`, moving past it, and leaves its colour in `state.pixel`; gives how
+// many pixels of that colour it stands for.
+inline std::size_t applyOperation(DecoderState& state) {
+    const std::uint8_t operation = state.data[state.at++];
+    std::size_t count = 1;
+    if (operation == kOpRgb) {
+        readColour(state);
+    } else if (operation == kOpRgba) {
+        readColour(state);
+        state.pixel.a = state.data[state.at++];
+    } else {
+        count = applyTaggedOperation(state, operation);
+    }
+    // The reference decoder remembers the pixel after every operation, runs and index look-ups too.
+    state.seen[state.pixel.hash()] = state.pixel;
+    return count;
 }
 
 // Puts pixels down row after row.
@@ -149,62 +226,20 @@ bool decodeQoi(std::string_view bytes, std::uint8_t* pixels, std::ptrdiff_t pitc
     if (!size || bytes.size() < kQoiHeaderBytes + kEndMarker.size() || !bytes.ends_with(kEndMarker)) {
         return false;
     }
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     // An operation starting before the end marker reads at most four bytes more, all inside the marker.
     const std::size_t operationsEnd = bytes.size() - kEndMarker.size();
-    std::size_t at = kQoiHeaderBytes;
-    std::array<Pixel, kIndexSize> seen{};
-    for (Pixel& pixel : seen) {
-        pixel.a = 0;
-    }
-    Pixel pixel;
+    DecoderState state{reinterpret_cast<const std::uint8_t*>(bytes.data()), kQoiHeaderBytes, Pixel{},
+                       emptyIndex()};
     Rows rows(pixels, pitch, size->width, size->height);
-    while (!rows.full() && at < operationsEnd) {
-        const std::uint8_t operation = data[at++];
-        std::size_t count = 1;
-        if (operation == kOpRgb) {
-            pixel.r = data[at];
-            pixel.g = data[at + 1];
-            pixel.b = data[at + 2];
-            at += 3;
-        } else if (operation == kOpRgba) {
-            pixel.r = data[at];
-            pixel.g = data[at + 1];
-            pixel.b = data[at + 2];
-            pixel.a = data[at + 3];
-            at += 4;
-        } else {
-            switch (operation & kOpKindMask) {
-            case kOpIndex:
-                pixel = seen[operation];
-                break;
-            case kOpDiff:
-                pixel.r = plus(pixel.r, ((operation >> 4) & 0x03) - 2);
-                pixel.g = plus(pixel.g, ((operation >> 2) & 0x03) - 2);
-                pixel.b = plus(pixel.b, (operation & 0x03) - 2);
-                break;
-            case kOpLuma: {
-                const std::uint8_t second = data[at++];
-                const int green = (operation & 0x3f) - 32;
-                pixel.r = plus(pixel.r, green - 8 + (second >> 4));
-                pixel.g = plus(pixel.g, green);
-                pixel.b = plus(pixel.b, green - 8 + (second & 0x0f));
-                break;
-            }
-            case kOpRun:
-                count = static_cast<std::size_t>(operation & 0x3f) + 1;
-                break;
-            }
-        }
-        // The reference decoder remembers the pixel after every operation, runs and index look-ups too.
-        seen[pixel.hash()] = pixel;
+    while (!rows.full() && state.at < operationsEnd) {
+        const std::size_t count = applyOperation(state);
         if (count == 1) {
-            rows.put(pixel.bytes());
+            rows.put(state.pixel.bytes());
         } else {
-            rows.repeat(pixel.bytes(), count);
+            rows.repeat(state.pixel.bytes(), count);
         }
     }
-    rows.repeat(pixel.bytes(), rows.left());
+    rows.repeat(state.pixel.bytes(), rows.left());
     return true;
 }
 

@@ -55,8 +55,24 @@ struct MpegFrame {
     std::size_t dataOffset = 0;
 };
 
-// The frame whose 4-byte header starts at `at`, or nullopt when no frame header is there.
-std::optional<MpegFrame> mpegFrameAt(std::string_view bytes, std::size_t at) {
+// The fields of a frame header that its length and layout depend on.
+struct MpegHeader {
+    // 0: MPEG 2.5, 1: reserved, 2: MPEG 2, 3: MPEG 1.
+    unsigned version = 0;
+    // 1: III, 2: II, 3: I, 0: reserved.
+    unsigned layer = 0;
+    unsigned bitrateIndex = 0;
+    unsigned rateIndex = 0;
+    unsigned padding = 0;
+    bool mono = false;
+    bool protectedByCrc = false;
+
+    [[nodiscard]] bool mpeg1() const { return version == 3; }
+    [[nodiscard]] unsigned layerNumber() const { return 4 - layer; }
+};
+
+// The fields of the 4-byte header at `at`, or nullopt when no frame header is there.
+std::optional<MpegHeader> mpegHeaderAt(std::string_view bytes, std::size_t at) {
     if (at + 4 > bytes.size()) {
         return std::nullopt;
     }
@@ -66,25 +82,31 @@ std::optional<MpegFrame> mpegFrameAt(std::string_view bytes, std::size_t at) {
     if (static_cast<unsigned char>(bytes[at]) != 0xFF || (b1 & 0xE0) != 0xE0) {
         return std::nullopt;
     }
-    // 0: MPEG 2.5, 1: reserved, 2: MPEG 2, 3: MPEG 1. Layers: 1: III, 2: II, 3: I, 0: reserved.
-    const unsigned version = (b1 >> 3) & 3u;
-    const unsigned layer = (b1 >> 1) & 3u;
-    const unsigned bitrateIndex = b2 >> 4;
-    const unsigned rateIndex = (b2 >> 2) & 3u;
-    const unsigned padding = (b2 >> 1) & 1u;
-    if (version == 1 || layer == 0 || bitrateIndex == 15 || rateIndex == 3) {
+    const MpegHeader header{
+        .version = (b1 >> 3) & 3u,
+        .layer = (b1 >> 1) & 3u,
+        .bitrateIndex = static_cast<unsigned>(b2) >> 4,
+        .rateIndex = (b2 >> 2) & 3u,
+        .padding = (b2 >> 1) & 1u,
+        .mono = (b3 >> 6) == 3u,
+        .protectedByCrc = (b1 & 1u) == 0,
+    };
+    if (header.version == 1 || header.layer == 0 || header.bitrateIndex == 15 || header.rateIndex == 3) {
         return std::nullopt;
     }
-    const bool mpeg1 = version == 3;
-    const bool mono = (b3 >> 6) == 3u;
-    const bool protectedByCrc = (b1 & 1u) == 0;
+    return header;
+}
+
+// After the header, a CRC and the side information.
+std::size_t mpegDataOffset(const MpegHeader& header) {
     constexpr std::size_t kHeader = 4;
     constexpr std::size_t kCrc = 2;
-    const std::size_t sideInformation = mpeg1 ? (mono ? 17 : 32) : (mono ? 9 : 17);
-    const std::size_t dataOffset = kHeader + (protectedByCrc ? kCrc : 0) + sideInformation;
-    if (bitrateIndex == 0) {
-        return MpegFrame{0, dataOffset};
-    }
+    const std::size_t sideInformation = header.mpeg1() ? (header.mono ? 17 : 32) : (header.mono ? 9 : 17);
+    return kHeader + (header.protectedByCrc ? kCrc : 0) + sideInformation;
+}
+
+// Bits a second; the header has no index 0 (free format) by now.
+unsigned mpegBitrate(const MpegHeader& header) {
     // Kilobits a second, by [MPEG 1?][layer I, II, III][index].
     static constexpr std::array<std::array<std::array<unsigned, 15>, 3>, 2> kBitrates{{
         {{{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
@@ -94,17 +116,38 @@ std::optional<MpegFrame> mpegFrameAt(std::string_view bytes, std::size_t at) {
           {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
           {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}}},
     }};
+    return kBitrates[header.mpeg1() ? 1 : 0][header.layerNumber() - 1][header.bitrateIndex] * 1000;
+}
+
+// Samples a second.
+unsigned mpegSampleRate(const MpegHeader& header) {
     static constexpr std::array<unsigned, 3> kMpeg1Rates{44100, 48000, 32000};
-    const unsigned layerNumber = 4 - layer;
-    const unsigned bitrate = kBitrates[mpeg1 ? 1 : 0][layerNumber - 1][bitrateIndex] * 1000;
     // MPEG 2 halves the rates of MPEG 1, MPEG 2.5 quarters them.
-    const unsigned rate = kMpeg1Rates[rateIndex] >> (mpeg1 ? 0 : version == 2 ? 1 : 2);
-    if (layerNumber == 1) {
-        return MpegFrame{(12 * bitrate / rate + padding) * 4, dataOffset};
+    return kMpeg1Rates[header.rateIndex] >> (header.mpeg1() ? 0 : header.version == 2 ? 1 : 2);
+}
+
+// Bytes of the whole frame, header included; 0 for a free-format frame.
+std::size_t mpegFrameLength(const MpegHeader& header) {
+    if (header.bitrateIndex == 0) {
+        return 0;
+    }
+    const unsigned bitrate = mpegBitrate(header);
+    const unsigned rate = mpegSampleRate(header);
+    if (header.layerNumber() == 1) {
+        return (12 * bitrate / rate + header.padding) * 4;
     }
     // Layer III of MPEG 2 and 2.5 carries half the samples a frame.
-    const unsigned samplesPerEight = layerNumber == 3 && !mpeg1 ? 72 : 144;
-    return MpegFrame{samplesPerEight * bitrate / rate + padding, dataOffset};
+    const unsigned samplesPerEight = header.layerNumber() == 3 && !header.mpeg1() ? 72 : 144;
+    return samplesPerEight * bitrate / rate + header.padding;
+}
+
+// The frame whose 4-byte header starts at `at`, or nullopt when no frame header is there.
+std::optional<MpegFrame> mpegFrameAt(std::string_view bytes, std::size_t at) {
+    const std::optional<MpegHeader> header = mpegHeaderAt(bytes, at);
+    if (!header) {
+        return std::nullopt;
+    }
+    return MpegFrame{mpegFrameLength(*header), mpegDataOffset(*header)};
 }
 
 // What an Info (or Xing) frame says of the whole stream: its frames (not counting the Info frame) when

@@ -106,8 +106,8 @@ constexpr std::array<OptionForm, 8> kOptions{{
     {"--mute", Value::None, "", "play without sound", turnOn<&ShellOptions::mute>},
     {"--store", Value::NonEmpty, "PATH", "keep progress in PATH instead of the default place", setStore},
     {"--headless", Value::None, "",
-     "no window: draw off screen, step time at 1/60 s per frame\n"
-     "(without a script: launch, then exit at once)",
+     "no window: step time at 1/60 s per frame, drawing off screen\n"
+     "only for a screenshot (without a script: launch, then exit at once)",
      turnOn<&ShellOptions::headless>},
     {"--script", Value::NonEmpty, "FILE",
      "replay FILE without a window and exit at its end\n"

@@ -70,6 +70,8 @@ ImageRef ResourceCache::acquire(const std::string& key, bool isText, const std::
         if (entry.isIdle) {
             m_idle.erase(entry.idle);
             entry.isIdle = false;
+            m_idleBytes -= entry.idleBytes;
+            entry.idleBytes = 0;
         }
         ++entry.refs;
     } else {
@@ -91,11 +93,8 @@ ImageRef ResourceCache::acquire(const std::string& key, bool isText, const std::
             entry.placeholder = true;
         }
         id = m_nextEntry++;
-        m_bytes += entry.data.bytes;
         m_byKey.emplace(key, id);
         m_entries.emplace(id, std::move(entry));
-        // A new picture may push the idle ones over the budget.
-        evictOverBudget();
     }
     const Entry& entry = m_entries.at(id);
     return ImageRef{entry.data.handle, entry.data.width, entry.data.height, entry.placeholder, id};
@@ -114,6 +113,9 @@ void ResourceCache::release(const ImageRef& ref) {
     if (entry.refs == 0) {
         entry.idle = m_idle.insert(m_idle.end(), ref.entry);
         entry.isIdle = true;
+        // Nothing draws an idle picture, so what it holds now stays so until it is shown again.
+        entry.idleBytes = entry.data.handle != 0 ? m_provider.heldBytes(entry.data.handle) : 0;
+        m_idleBytes += entry.idleBytes;
         evictOverBudget();
     }
 }
@@ -161,8 +163,8 @@ void ResourceCache::reportOnce(const std::string& name, const std::string& what)
 }
 
 void ResourceCache::evictOverBudget() {
-    // Only pictures nobody shows can go, the least recently used first; shown ones may exceed the budget.
-    while (m_bytes > m_budget && !m_idle.empty()) {
+    // The least recently used idle picture goes first.
+    while (m_idleBytes > m_budget && !m_idle.empty()) {
         evictOldestIdle();
     }
 }
@@ -177,7 +179,7 @@ void ResourceCache::evictOldestIdle() {
     if (found->second.data.handle != 0) {
         m_provider.release(found->second.data.handle);
     }
-    m_bytes -= found->second.data.bytes;
+    m_idleBytes -= found->second.idleBytes;
     m_byKey.erase(found->second.key);
     m_entries.erase(found);
 }

@@ -34,9 +34,11 @@ void drawImageRef(Renderer& renderer, const ImageRef& image, Size size, const Af
                   Color3B tint, std::uint8_t opacity);
 
 // Decodes each resource once and shares it. Pictures are reference-counted; pictures nobody shows stay
-// cached while the total stays under the budget, so that revisiting a screen is fast and memory stays
-// flat however many scenes come and go. A missing or broken resource is reported by one diagnostic line
-// naming it (once per name) and replaced by the placeholder.
+// cached while what they hold stays under the budget, so that revisiting a screen is fast and memory
+// stays flat however many scenes come and go. The budget counts the memory the provider says a picture
+// holds as it goes idle (a file known only by its header holds none), not its size: a shown picture is
+// never dropped, so only the idle ones are the cache's to keep or let go. A missing or broken resource
+// is reported by one diagnostic line naming it (once per name) and replaced by the placeholder.
 class ResourceCache {
 public:
     ResourceCache(ResourceProvider& provider, LogSink& log, std::size_t budgetBytes = kDefaultBudget);
@@ -55,7 +57,8 @@ public:
 
     // Drops every cached picture that nothing shows.
     void trim();
-    [[nodiscard]] std::size_t cachedBytes() const { return m_bytes; }
+    // What the pictures nobody shows hold: at most the budget, once a release or a load has settled.
+    [[nodiscard]] std::size_t idleBytes() const { return m_idleBytes; }
     [[nodiscard]] std::size_t entryCount() const { return m_entries.size(); }
     // Pictures asked for by file that were cached already, and that had to be loaded (benchmarks).
     [[nodiscard]] std::size_t imageHits() const { return m_imageHits; }
@@ -66,7 +69,12 @@ public:
     // Names reported as missing or broken so far (or recorded, after stopReportingFailures).
     [[nodiscard]] const std::set<std::string>& failedNames() const { return m_failed; }
 
-    static constexpr std::size_t kDefaultBudget = 24u * 1024u * 1024u;
+    // Enough for the level select's pictures (its background alone is 3 MiB) to stay decoded through a
+    // level, so going back to it after each level decodes nothing again. Measured over the ten-level
+    // tour: from 10 MiB up (12, 16, 24) the cache answers the same 80 % of picture requests, and the
+    // larger budgets only keep pictures no screen asks for again (24 MiB: 12 MB more of the game's own
+    // memory); at 8 MiB the level select's background goes during every level.
+    static constexpr std::size_t kDefaultBudget = std::size_t{10} << 20;
 
 private:
     struct Entry {
@@ -76,6 +84,9 @@ private:
         int refs = 0;
         std::list<std::uint64_t>::iterator idle;
         bool isIdle = false;
+        // What the provider said the picture held when it went idle: counted in m_idleBytes till it goes
+        // or is shown again.
+        std::size_t idleBytes = 0;
     };
     ImageRef acquire(const std::string& key, bool isText, const std::string& fontFile, float fontSize,
                      const std::string& text);
@@ -88,7 +99,7 @@ private:
     LogSink& m_log;
     bool m_reportFailures = true;
     std::size_t m_budget;
-    std::size_t m_bytes = 0;
+    std::size_t m_idleBytes = 0;
     std::uint64_t m_nextEntry = 1;
     std::size_t m_imageHits = 0;
     std::size_t m_imageMisses = 0;

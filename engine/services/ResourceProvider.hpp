@@ -15,8 +15,6 @@ struct ImageData {
     TextureHandle handle = 0;
     int width = 0;
     int height = 0;
-    // Memory the picture holds, for the cache's budget.
-    std::size_t bytes = 0;
 };
 
 // Where resources come from: files under a resource folder (SDL back end) or generated sizes (tests).
@@ -33,6 +31,9 @@ public:
                                                 const std::string& text) = 0;
     // Frees a picture made by loadImage, renderText or placeholder.
     virtual void release(TextureHandle handle) = 0;
+    // The memory the picture holds now: none for one known only by its name, its pixels once decoded;
+    // none for an unknown handle. The cache's budget counts this, not the picture's size.
+    [[nodiscard]] virtual std::size_t heldBytes(TextureHandle handle) const = 0;
     // Pictures the game is about to ask for: a provider may start decoding them now, off the game's
     // thread, in place of the list it was given last. Nothing the game sees depends on it.
     virtual void prefetchImages(const std::vector<std::string>& names) { static_cast<void>(names); }

@@ -47,10 +47,20 @@ void MemoryResources::setText(const std::string& name, const std::string& conten
     m_missing.erase(name);
 }
 
-TextureHandle MemoryResources::next() {
+void MemoryResources::markUndecoded(const std::string& name) {
+    m_undecoded.insert(name);
+}
+
+void MemoryResources::decode(TextureHandle handle) {
+    if (auto found = m_live.find(handle); found != m_live.end()) {
+        found->second.decoded = true;
+    }
+}
+
+ImageData MemoryResources::next(int width, int height, bool undecoded) {
     const TextureHandle handle = m_next++;
-    m_live.insert(handle);
-    return handle;
+    m_live.emplace(handle, Live{pictureBytes(width, height), !undecoded});
+    return ImageData{handle, width, height};
 }
 
 std::optional<ImageData> MemoryResources::loadImage(const std::string& name) {
@@ -64,7 +74,7 @@ std::optional<ImageData> MemoryResources::loadImage(const std::string& name) {
         width = found->second.first;
         height = found->second.second;
     }
-    return ImageData{next(), width, height, pictureBytes(width, height)};
+    return next(width, height, m_undecoded.contains(name));
 }
 
 std::optional<ImageData> MemoryResources::renderText(const std::string& fontFile, float fontSize,
@@ -77,11 +87,16 @@ std::optional<ImageData> MemoryResources::renderText(const std::string& fontFile
     const Size size = textSize(fontSize, text);
     const int width = static_cast<int>(size.width);
     const int height = static_cast<int>(size.height);
-    return ImageData{next(), width, height, pictureBytes(width, height)};
+    return next(width, height);
 }
 
 void MemoryResources::release(TextureHandle handle) {
     m_live.erase(handle);
+}
+
+std::size_t MemoryResources::heldBytes(TextureHandle handle) const {
+    const auto found = m_live.find(handle);
+    return found != m_live.end() && found->second.decoded ? found->second.bytes : 0;
 }
 
 std::optional<std::string> MemoryResources::readText(const std::string& name) {
@@ -94,8 +109,7 @@ std::optional<std::string> MemoryResources::readText(const std::string& name) {
 }
 
 ImageData MemoryResources::placeholder() {
-    return ImageData{next(), kPlaceholderSize, kPlaceholderSize,
-                     pictureBytes(kPlaceholderSize, kPlaceholderSize)};
+    return next(kPlaceholderSize, kPlaceholderSize);
 }
 
 Size MemoryResources::textSize(float fontSize, const std::string& text) {

@@ -25,11 +25,15 @@ public:
     void setImageSize(const std::string& name, int width, int height);
     void markMissing(const std::string& name);
     void setText(const std::string& name, const std::string& content);
+    // The picture holds no memory until `decode` is called for it, as a file known only by its header.
+    void markUndecoded(const std::string& name);
+    void decode(TextureHandle handle);
 
     std::optional<ImageData> loadImage(const std::string& name) override;
     std::optional<ImageData> renderText(const std::string& fontFile, float fontSize,
                                         const std::string& text) override;
     void release(TextureHandle handle) override;
+    [[nodiscard]] std::size_t heldBytes(TextureHandle handle) const override;
     // Only noted: nothing is decoded here.
     void prefetchImages(const std::vector<std::string>& names) override { m_prefetched = names; }
     std::optional<std::string> readText(const std::string& name) override;
@@ -47,13 +51,19 @@ public:
     [[nodiscard]] static Size textSize(float fontSize, const std::string& text);
 
 private:
-    TextureHandle next();
+    // A new handle for a picture of that size, holding its pixels unless `undecoded`.
+    ImageData next(int width, int height, bool undecoded = false);
+    struct Live {
+        std::size_t bytes = 0;
+        bool decoded = true;
+    };
     std::map<std::string, std::pair<int, int>> m_sizes;
     std::set<std::string> m_missing;
+    std::set<std::string> m_undecoded;
     std::map<std::string, std::string> m_texts;
     std::vector<std::string> m_loaded;
     std::vector<std::string> m_prefetched;
-    std::set<TextureHandle> m_live;
+    std::map<TextureHandle, Live> m_live;
     std::size_t m_textRenders = 0;
     TextureHandle m_next = 1;
 };

@@ -15,8 +15,6 @@ namespace engine::sdl {
 
 namespace {
 
-constexpr std::size_t kBytesPerPixel = 4;
-
 std::optional<std::filesystem::path> regularFile(const std::filesystem::path& folder,
                                                  const std::string& name) {
     auto path = resolveResourcePath(folder, name);
@@ -51,7 +49,6 @@ ImageData imageOf(TextureHandle handle, int width, int height) {
     image.handle = handle;
     image.width = width;
     image.height = height;
-    image.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kBytesPerPixel;
     return image;
 }
 
@@ -127,6 +124,10 @@ std::optional<ImageData> SdlResourceProvider::renderText(const std::string& font
 
 void SdlResourceProvider::release(TextureHandle handle) {
     m_textures.release(handle);
+}
+
+std::size_t SdlResourceProvider::heldBytes(TextureHandle handle) const {
+    return m_textures.heldBytes(handle);
 }
 
 void SdlResourceProvider::prefetchImages(const std::vector<std::string>& names) {

@@ -34,6 +34,8 @@ public:
     std::optional<ImageData> renderText(const std::string& fontFile, float fontSize,
                                         const std::string& text) override;
     void release(TextureHandle handle) override;
+    // What the picture owner holds for it now (SdlPictures::heldBytes): nothing until first drawn.
+    [[nodiscard]] std::size_t heldBytes(TextureHandle handle) const override;
     // QOI pictures decode on the loader's thread and become textures after frames are shown, held until
     // the next call names other pictures.
     void prefetchImages(const std::vector<std::string>& names) override;

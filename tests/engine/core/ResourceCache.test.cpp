@@ -125,7 +125,7 @@ TEST_F(ResourceCacheTest, IdlePicturesStayUnderTheBudgetLeastRecentlyUsedGoingFi
     const std::vector<std::string> names{"a.png", "b.png", "c.png", "d.png", "e.png", "f.png"};
     for (const std::string& name : names) {
         cache->release(cache->acquireImage(name));
-        EXPECT_LE(cache->cachedBytes(), kThreePictures);
+        EXPECT_LE(cache->idleBytes(), kThreePictures);
     }
     EXPECT_EQ(provider.liveTextures(), 3u);
 
@@ -147,13 +147,13 @@ TEST_F(ResourceCacheTest, PicturesInUseAreNeverEvictedEvenOverTheBudget) {
         shown.push_back(cache->acquireImage(name));
     }
     EXPECT_EQ(provider.liveTextures(), 5u);
-    EXPECT_EQ(cache->cachedBytes(), 5 * kPictureBytes);
+    EXPECT_EQ(cache->idleBytes(), 0u);
 
     // Once given back, the oldest go until the rest fit.
     for (const ImageRef& ref : shown) {
         cache->release(ref);
     }
-    EXPECT_EQ(cache->cachedBytes(), kThreePictures);
+    EXPECT_EQ(cache->idleBytes(), kThreePictures);
     EXPECT_EQ(provider.liveTextures(), 3u);
 }
 
@@ -167,9 +167,37 @@ TEST_F(ResourceCacheTest, MemoryStaysFlatAcrossManySceneChanges) {
         for (const ImageRef& ref : scene) {
             cache->release(ref);
         }
-        EXPECT_LE(cache->cachedBytes(), kThreePictures);
+        EXPECT_LE(cache->idleBytes(), kThreePictures);
         EXPECT_LE(provider.liveTextures(), 3u);
     }
+}
+
+TEST_F(ResourceCacheTest, BudgetCountsWhatAPictureHoldsNotItsSize) {
+    for (const std::string decoded : {"a.png", "b.png", "c.png"}) {
+        cache->release(cache->acquireImage(decoded));
+    }
+    // Panels built into a scene but never drawn: known by their headers only, holding nothing.
+    const std::vector<std::string> panels{"p1.png", "p2.png", "p3.png", "p4.png", "p5.png"};
+    for (const std::string& panel : panels) {
+        provider.markUndecoded(panel);
+        cache->release(cache->acquireImage(panel));
+    }
+    EXPECT_EQ(cache->idleBytes(), kThreePictures);
+    EXPECT_EQ(provider.liveTextures(), 8u);
+
+    // A picture decoded while shown counts its pixels once it goes idle: the oldest decoded one makes room.
+    provider.markUndecoded("d.png");
+    const ImageRef drawn = cache->acquireImage("d.png");
+    provider.decode(drawn.handle);
+    cache->release(drawn);
+    EXPECT_EQ(cache->idleBytes(), kThreePictures);
+
+    for (const std::string kept : {"b.png", "c.png", "d.png", "p1.png", "p5.png"}) {
+        cache->release(cache->acquireImage(kept));
+        EXPECT_EQ(loads(kept), 1) << kept;
+    }
+    cache->release(cache->acquireImage("a.png"));
+    EXPECT_EQ(loads("a.png"), 2);
 }
 
 TEST_F(ResourceCacheTest, TrimDropsOnlyWhatNobodyShows) {

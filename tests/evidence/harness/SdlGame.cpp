@@ -56,6 +56,9 @@ public:
         return m_inner.renderText(fontFile, fontSize, text);
     }
     void release(engine::TextureHandle handle) override { m_inner.release(handle); }
+    [[nodiscard]] std::size_t heldBytes(engine::TextureHandle handle) const override {
+        return m_inner.heldBytes(handle);
+    }
     void prefetchImages(const std::vector<std::string>& names) override { m_inner.prefetchImages(names); }
     std::optional<std::string> readText(const std::string& name) override {
         m_namesAsked.insert(name);

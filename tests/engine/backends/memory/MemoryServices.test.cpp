@@ -21,7 +21,7 @@ TEST(MemoryResources, GivesGeneratedSizesAndFailsOnlyForMissingNames) {
     ASSERT_TRUE(wide && plain);
     EXPECT_EQ(wide->width, 300);
     EXPECT_EQ(wide->height, 20);
-    EXPECT_EQ(wide->bytes, 300u * 20u * 4u);
+    EXPECT_EQ(provider.heldBytes(wide->handle), 300u * 20u * 4u);
     EXPECT_EQ(plain->width, 100);
     EXPECT_EQ(plain->height, 100);
     EXPECT_FALSE(gone.has_value());
@@ -33,6 +33,7 @@ TEST(MemoryResources, GivesGeneratedSizesAndFailsOnlyForMissingNames) {
     provider.release(wide->handle);
     provider.release(wide->handle);
     EXPECT_EQ(provider.liveTextures(), 2u);
+    EXPECT_EQ(provider.heldBytes(wide->handle), 0u);
 }
 
 TEST(MemoryResources, TextSizeGrowsWithCharactersAndFontSize) {

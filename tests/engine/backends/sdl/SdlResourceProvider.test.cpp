@@ -30,17 +30,19 @@ protected:
     SdlResourceProvider provider{target.renderer(), folder.path(), log};
 };
 
-TEST_F(SdlResourceProviderTest, AnImageBecomesATextureOfItsSize) {
+TEST_F(SdlResourceProviderTest, AnImageBecomesATextureOfItsSizeHoldingItsPixelsOnlyOnceMade) {
     ASSERT_TRUE(sdltest::writeSolidPng(folder / "items/cup.png", 30, 20, {10, 200, 30, 255}));
     const auto image = provider.loadImage("items/cup.png");
     ASSERT_TRUE(image.has_value());
     EXPECT_NE(image->handle, 0u);
     EXPECT_EQ(image->width, 30);
     EXPECT_EQ(image->height, 20);
-    EXPECT_EQ(image->bytes, 30u * 20u * 4u);
+    EXPECT_EQ(provider.heldBytes(image->handle), 0u);
     EXPECT_NE(provider.textures().texture(image->handle), nullptr);
+    EXPECT_EQ(provider.heldBytes(image->handle), 30u * 20u * 4u);
     provider.release(image->handle);
     EXPECT_EQ(provider.textures().texture(image->handle), nullptr);
+    EXPECT_EQ(provider.heldBytes(image->handle), 0u);
 }
 
 // The pack stores "name.png" as "name.qoi"; a PNG of the asked name is read where the QOI is not there.

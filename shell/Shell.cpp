@@ -3,6 +3,7 @@
 #include "engine/backends/desktop/ConsoleLog.hpp"
 #include "engine/backends/desktop/DurableFile.hpp"
 #include "engine/core/Text.hpp"
+#include "engine/files/WholeFile.hpp"
 #include "shell/CommandLine.hpp"
 #include "shell/DesktopRunner.hpp"
 #include "shell/HeadlessRunner.hpp"
@@ -32,15 +33,15 @@ struct ScriptText {
 // Reads to the end: a file, a pipe (`--script <(...)`) or standard input alike.
 ScriptText readAll(int fd) {
     ScriptText script;
-    switch (engine::desktop::readToEnd(fd, kMaxScriptBytes, script.text)) {
-    case engine::desktop::ReadToEnd::Failed:
-        script.problem = engine::desktop::errnoText();
+    switch (engine::files::readToEnd(fd, kMaxScriptBytes, script.text)) {
+    case engine::files::ReadToEnd::Failed:
+        script.problem = engine::files::errnoText();
         break;
-    case engine::desktop::ReadToEnd::TooLarge:
+    case engine::files::ReadToEnd::TooLarge:
         script.problem =
             "it is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB, the most a script may be";
         break;
-    case engine::desktop::ReadToEnd::Ok:
+    case engine::files::ReadToEnd::Ok:
         break;
     }
     return script;
@@ -52,7 +53,7 @@ ScriptText readScript(const std::string& path) {
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        return ScriptText{{}, engine::desktop::errnoText()};
+        return ScriptText{{}, engine::files::errnoText()};
     }
     ScriptText script = readAll(fd);
     ::close(fd);

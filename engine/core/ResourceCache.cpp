@@ -114,7 +114,7 @@ void ResourceCache::release(const ImageRef& ref) {
         entry.idle = m_idle.insert(m_idle.end(), ref.entry);
         entry.isIdle = true;
         // Nothing draws an idle picture, so what it holds now stays so until it is shown again.
-        entry.idleBytes = entry.data.handle != 0 ? m_provider.heldBytes(entry.data.handle) : 0;
+        entry.idleBytes = m_provider.heldBytes(entry.data.handle);
         m_idleBytes += entry.idleBytes;
         evictOverBudget();
     }

@@ -57,7 +57,7 @@ public:
 
     // Drops every cached picture that nothing shows.
     void trim();
-    // What the pictures nobody shows hold: at most the budget, once a release or a load has settled.
+    // What the pictures nobody shows hold: at most the budget.
     [[nodiscard]] std::size_t idleBytes() const { return m_idleBytes; }
     [[nodiscard]] std::size_t entryCount() const { return m_entries.size(); }
     // Pictures asked for by file that were cached already, and that had to be loaded (benchmarks).

@@ -33,8 +33,9 @@ struct FileRead {
 [[nodiscard]] std::string errnoText();
 [[nodiscard]] std::string errnoText(int error);
 
-// What stands at a path that is not a regular file, by its st_mode: "a FIFO (named pipe)", "a folder".
-[[nodiscard]] std::string kindOfFile(unsigned mode);
+// Says what stands at a path that is not a regular file, by its st_mode: "<subject> is a FIFO (named
+// pipe), not a regular file".
+[[nodiscard]] std::string notRegularText(std::string_view subject, unsigned mode);
 
 // Appends what `fd` gives to `bytes` until its end (a file, a pipe, standard input alike), retrying reads a
 // signal cut short. Stops as soon as `bytes` holds more than maxBytes. Failed leaves errno as the read set

@@ -1,5 +1,7 @@
 #include "engine/backends/desktop/DurableFile.hpp"
 
+#include "engine/files/UniqueFd.hpp"
+
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -26,37 +28,8 @@ std::string describe(std::string_view what, const std::filesystem::path& path) {
     return std::string(what) + ' ' + path.string() + ": " + errnoText();
 }
 
-// "<subject> is a FIFO (named pipe), not a regular file".
-std::string notRegularText(std::string_view subject, mode_t mode) {
-    return std::string(subject) + " is " + files::kindOfFile(mode) + ", not a regular file";
-}
-
-class UniqueFd {
-public:
-    explicit UniqueFd(int fd)
-        : m_fd(fd) {}
-    ~UniqueFd() { reset(); }
-    UniqueFd(const UniqueFd&) = delete;
-    UniqueFd& operator=(const UniqueFd&) = delete;
-
-    [[nodiscard]] int get() const { return m_fd; }
-    [[nodiscard]] bool valid() const { return m_fd >= 0; }
-    // Closes now, so that a failing close (a deferred write error on some file systems) can be seen.
-    bool close() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-private:
-    void reset() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-            m_fd = -1;
-        }
-    }
-    int m_fd;
-};
+using files::notRegularText;
+using files::UniqueFd;
 
 // Asked before every call that may wait, so that a signal which cut the last one short, or arrived just
 // before it, ends the write.

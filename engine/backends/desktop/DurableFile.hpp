@@ -13,11 +13,9 @@
 
 namespace engine::desktop {
 
-// The whole-file reader lives below every back end (engine/files); the store reads through it.
+// The whole-file reader lives below every back end (engine/files); the desktop back end reads with it.
 using files::errnoText;
 using files::FileRead;
-using files::readToEnd;
-using files::ReadToEnd;
 using files::readWholeFile;
 
 // Whether the caller has been asked to stop waiting (a signal it catches has arrived).

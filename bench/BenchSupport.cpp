@@ -34,6 +34,11 @@ double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+std::vector<std::uint8_t> pixelsOf(const SDL_Surface* surface) {
+    const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
+    return {bytes, bytes + static_cast<std::ptrdiff_t>(surface->h) * surface->pitch};
+}
+
 double median(std::vector<double>& values) {
     if (values.empty()) {
         return 0.0;

@@ -11,6 +11,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -36,6 +37,9 @@ using Clock = std::chrono::steady_clock;
 
 // The median of `values`, which it sorts; 0 for none.
 [[nodiscard]] double median(std::vector<double>& values);
+
+// A copy of a surface's bytes, every row at its pitch.
+[[nodiscard]] std::vector<std::uint8_t> pixelsOf(const SDL_Surface* surface);
 
 // True when `game` started; otherwise false, with the benchmark skipped for the reason SDL gave.
 [[nodiscard]] bool gameStarted(benchmark::State& state, const evidence::SdlGame& game);

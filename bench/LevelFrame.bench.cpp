@@ -15,15 +15,10 @@
 namespace {
 
 using bench::Clock;
+using bench::pixelsOf;
 using bench::secondsSince;
 
 constexpr double kWarmUpSeconds = 0.5;
-
-// The bytes of a picture.
-std::vector<std::uint8_t> pixelsOf(SDL_Surface* surface) {
-    const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
-    return {bytes, bytes + static_cast<std::ptrdiff_t>(surface->h) * surface->pitch};
-}
 
 // The per-frame update of a level's scene (actions, timers, particles), nothing drawn.
 void levelUpdate(benchmark::State& state) {

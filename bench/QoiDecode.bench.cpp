@@ -9,14 +9,13 @@
 #include "engine/backends/sdl/SdlLibraries.hpp"
 #include "engine/backends/sdl/SdlSurfaceTarget.hpp"
 #include "tests/evidence/harness/SdlGame.hpp"
+#include "tests/support/FileBytes.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,8 +28,7 @@ std::vector<std::string> packPictures() {
     std::vector<std::string> pictures;
     for (const auto& entry : std::filesystem::directory_iterator(evidence::builtResourceFolder())) {
         if (entry.path().extension() == ".qoi") {
-            std::ifstream in(entry.path(), std::ios::binary);
-            pictures.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            pictures.push_back(test_support::readFile(entry.path()));
         }
     }
     return pictures;

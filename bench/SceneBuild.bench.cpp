@@ -58,11 +58,7 @@ public:
         }
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(decoded);
-        const auto* first = static_cast<const std::uint8_t*>(rgba->pixels);
-        m_decoded.push_back({rgba->w,
-                             rgba->h,
-                             rgba->pitch,
-                             {first, first + static_cast<std::ptrdiff_t>(rgba->h) * rgba->pitch}});
+        m_decoded.push_back({rgba->w, rgba->h, rgba->pitch, bench::pixelsOf(rgba)});
         const std::filesystem::path raw = m_folder.path() / (std::to_string(m_files.size()) + ".rgba");
         std::ofstream out(raw, std::ios::binary);
         const int size[2] = {rgba->w, rgba->h};

@@ -14,9 +14,8 @@ class AcceleratedDrawPath final : public DrawPath {
 public:
     explicit AcceleratedDrawPath(SdlDrawCalls& calls)
         : m_calls(calls) {}
-    void copyUpright(SDL_Texture* texture, TextureHandle /*picture*/, const UprightCopy& copy,
-                     const PixelRect& /*translucent*/, Color4B color, const DrawArea& area,
-                     bool clip) override {
+    void copyUpright(SDL_Texture* texture, TextureHandle /*picture*/, const UprightCopy& copy, Color4B color,
+                     const DrawArea& area, bool clip) override {
         const TextureTint tint(texture, color);
         copyWholeOrClipped(m_calls, texture, copy, area.frame, clip);
     }

@@ -23,11 +23,9 @@ class DrawPath {
 public:
     virtual ~DrawPath() = default;
     // Draws the copy of `texture` tinted by `color`. `picture` is the picture's handle (0 for particles and
-    // captures) and `translucent` where it is not all fully opaque; `clip`: the copy is larger than the
-    // frame and is cut to it here first.
+    // captures); `clip`: the copy is larger than the frame and is cut to it here first.
     virtual void copyUpright(SDL_Texture* texture, TextureHandle picture, const UprightCopy& copy,
-                             const PixelRect& translucent, Color4B color, const DrawArea& area,
-                             bool clip) = 0;
+                             Color4B color, const DrawArea& area, bool clip) = 0;
 };
 
 // The path for the renderer the calls draw with: SoftwareDrawPath for SDL's software renderer, a plain

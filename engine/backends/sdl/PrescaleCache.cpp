@@ -40,7 +40,8 @@ void PrescaleCache::drop(bool all) {
 }
 
 SDL_Texture* PrescaleCache::copyOf(SdlDrawCalls& calls, TextureHandle picture, SDL_Texture* texture,
-                                   int width, int height, const PixelRect& frame, std::size_t room) {
+                                   int width, int height, const PixelRect& frame,
+                                   const std::function<std::size_t()>& room) {
     const auto found = std::find_if(m_copies.begin(), m_copies.end(), [&](const Copy& copy) {
         return copy.picture == picture && copy.width == width && copy.height == height;
     });
@@ -52,7 +53,7 @@ SDL_Texture* PrescaleCache::copyOf(SdlDrawCalls& calls, TextureHandle picture, S
     }
     const bool firstSeenNow = found->lastDrawn == m_frames && found->texture == nullptr;
     found->lastDrawn = m_frames;
-    if (found->texture != nullptr || firstSeenNow || found->bytes() > room) {
+    if (found->texture != nullptr || firstSeenNow || found->bytes() > room()) {
         return found->texture;
     }
     found->texture = scaled(calls, texture, width, height, frame);

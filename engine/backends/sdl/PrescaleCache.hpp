@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct SDL_Texture;
@@ -26,10 +27,12 @@ public:
     PrescaleCache& operator=(const PrescaleCache&) = delete;
 
     // The picture scaled to width x height; made now through `calls` if it was drawn at that size in an
-    // earlier frame and `room` bytes hold it, else null. Drawing goes back to where it went before,
-    // clipped to `frame` if that was the window.
+    // earlier frame and the bytes `room` gives hold it, else null. `room` is asked only when a copy is
+    // to be made, not on every draw of one. Drawing goes back to where it went before, clipped to `frame`
+    // if that was the window.
     [[nodiscard]] SDL_Texture* copyOf(SdlDrawCalls& calls, TextureHandle picture, SDL_Texture* texture,
-                                      int width, int height, const PixelRect& frame, std::size_t room);
+                                      int width, int height, const PixelRect& frame,
+                                      const std::function<std::size_t()>& room);
     // A frame was shown: copies not drawn lately go.
     void frameShown();
     // The pixels the copies hold now.

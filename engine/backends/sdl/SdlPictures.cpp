@@ -244,8 +244,10 @@ void SdlPictures::prefetch(std::vector<std::filesystem::path> files) {
 
 SDL_Texture* SdlPictures::prescaled(SdlDrawCalls& calls, TextureHandle handle, SDL_Texture* texture,
                                     int width, int height, const PixelRect& frame) {
-    const std::size_t used = offscreenBytes();
-    const std::size_t room = used < kOffscreenBudget ? kOffscreenBudget - used : 0;
+    const auto room = [this] {
+        const std::size_t used = offscreenBytes();
+        return used < kOffscreenBudget ? kOffscreenBudget - used : 0;
+    };
     return m_prescaled.copyOf(calls, handle, texture, width, height, frame, room);
 }
 

@@ -112,13 +112,7 @@ void SdlRenderer::drawUprightQuad(SDL_Texture* texture, TextureHandle picture, c
     if (!copy) {
         return;
     }
-    // Where the picture is not opaque; particles and captures are taken as translucent throughout.
-    PixelRect translucent = copy->source;
-    if (picture != 0) {
-        const SDL_Rect known = m_pictures.translucent(picture);
-        translucent = PixelRect{known.x, known.y, known.w, known.h};
-    }
-    m_path->copyUpright(texture, picture, *copy, translucent, color, DrawArea{frame, m_output}, clip);
+    m_path->copyUpright(texture, picture, *copy, color, DrawArea{frame, m_output}, clip);
 }
 
 void SdlRenderer::drawTurnedQuad(SDL_Texture* texture, const Corners& corners, const Corners& uv,

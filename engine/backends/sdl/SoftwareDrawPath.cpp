@@ -21,10 +21,9 @@ bool worthPrescaling(const OutputRect& target, const PixelRect& frame) {
 } // namespace
 
 void SoftwareDrawPath::copyUpright(SDL_Texture* texture, TextureHandle picture, const UprightCopy& copy,
-                                   const PixelRect& translucent, Color4B color, const DrawArea& area,
-                                   bool clip) {
+                                   Color4B color, const DrawArea& area, bool clip) {
     const bool mirrored = copy.mirroredX || copy.mirroredY;
-    Drawn drawn{texture, copy, translucent};
+    Drawn drawn{texture, copy, translucentPart(picture, copy)};
     if (picture != 0 && !mirrored && worthPrescaling(copy.target, area.frame)) {
         drawn = prescaledIfWorth(drawn, picture, area);
     }
@@ -34,6 +33,15 @@ void SoftwareDrawPath::copyUpright(SDL_Texture* texture, TextureHandle picture, 
     } else {
         copyWholeOrClipped(m_calls, drawn.texture, drawn.copy, area.frame, clip);
     }
+}
+
+PixelRect SoftwareDrawPath::translucentPart(TextureHandle picture, const UprightCopy& copy) const {
+    // Particles and captures are taken as translucent throughout.
+    if (picture == 0) {
+        return copy.source;
+    }
+    const SDL_Rect known = m_pictures.translucent(picture);
+    return PixelRect{known.x, known.y, known.w, known.h};
 }
 
 SoftwareDrawPath::Drawn SoftwareDrawPath::prescaledIfWorth(const Drawn& picture, TextureHandle handle,

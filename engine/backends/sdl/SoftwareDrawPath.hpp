@@ -26,8 +26,8 @@ public:
         : m_calls(calls)
         , m_pictures(pictures) {}
 
-    void copyUpright(SDL_Texture* texture, TextureHandle picture, const UprightCopy& copy,
-                     const PixelRect& translucent, Color4B color, const DrawArea& area, bool clip) override;
+    void copyUpright(SDL_Texture* texture, TextureHandle picture, const UprightCopy& copy, Color4B color,
+                     const DrawArea& area, bool clip) override;
 
 private:
     // What is drawn: the picture, or its copy scaled ahead to the size it is drawn at.
@@ -36,6 +36,8 @@ private:
         UprightCopy copy;
         PixelRect translucent;
     };
+    // Where the picture is not all fully opaque.
+    [[nodiscard]] PixelRect translucentPart(TextureHandle picture, const UprightCopy& copy) const;
     [[nodiscard]] Drawn prescaledIfWorth(const Drawn& picture, TextureHandle handle, const DrawArea& area);
     // A copy at its own size: the opaque parts without blending, the translucent one blended.
     void copyOpaqueApart(const Drawn& drawn);
